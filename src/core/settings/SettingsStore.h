@@ -1,15 +1,24 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace tsk {
+
+class SettingsFile;
 
 // The per-user key-value store of every setting: one JSON file whose top-level
 // objects are sections and whose members are integer or string entries.
 // Section and entry names compare without regard to ASCII case. Every read sees
 // the file as it is now; every write is final (locked, atomic replace).
-// Names and string values are byte strings and come back byte-identical.
+// Names and string values are byte strings and come back byte-identical; bytes
+// that are not UTF-8 are kept in an escaped form (see SettingsText.h).
+// A missing entry, or one of the other type, reads as the default. Integers are
+// 32-bit words. A file that is not JSON is moved aside to "<file>.corrupt" and
+// reads as empty. Write failures are not reported; a failed write leaves the
+// file as it was. Copies share their cache; use one store per thread.
 class SettingsStore {
 public:
     explicit SettingsStore(std::string filePath);
@@ -31,7 +40,11 @@ public:
     void DeleteSection(const std::string& section);
 
 private:
+    std::optional<std::variant<int, std::string>> lookup(const std::string& section,
+                                                         const std::string& entry) const;
+
     std::string filePath_;
+    std::shared_ptr<SettingsFile> file_;
 };
 
 } // namespace tsk

@@ -1,0 +1,127 @@
+#include "settings/SettingsText.h"
+
+#include "sjis/Sjis.h"
+
+namespace tsk::settings_text {
+
+namespace {
+
+constexpr char escapeMark = '\0';
+
+// Length of the UTF-8 sequence starting at `at`, or 0 when it is malformed.
+std::size_t utf8SequenceLength(std::string_view bytes, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (at + length > bytes.size())
+        return 0;
+    if (byte(at + 1) < low || byte(at + 1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+int hexValue(char digit) {
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    if (digit >= 'A' && digit <= 'F')
+        return digit - 'A' + 10;
+    if (digit >= 'a' && digit <= 'f')
+        return digit - 'a' + 10;
+    return -1;
+}
+
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
+bool isValidUtf8(std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t length = utf8SequenceLength(bytes, at);
+        if (length == 0)
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+std::string encode(std::string_view bytes) {
+    if (isValidUtf8(bytes) && (bytes.empty() || bytes.front() != escapeMark))
+        return std::string(bytes);
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string stored(1, escapeMark);
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte <= 0x7E && c != '%') {
+            stored += c;
+        } else {
+            stored += '%';
+            stored += digits[byte >> 4];
+            stored += digits[byte & 0x0F];
+        }
+    }
+    return stored;
+}
+
+std::string decode(std::string_view stored) {
+    if (stored.empty() || stored.front() != escapeMark)
+        return std::string(stored);
+    std::string bytes;
+    for (std::size_t at = 1; at < stored.size(); ++at) {
+        if (stored[at] == '%' && at + 2 < stored.size()) {
+            const int high = hexValue(stored[at + 1]);
+            const int low = hexValue(stored[at + 2]);
+            if (high >= 0 && low >= 0) {
+                bytes += static_cast<char>(high * 16 + low);
+                at += 2;
+                continue;
+            }
+        }
+        bytes += stored[at];
+    }
+    return bytes;
+}
+
+std::string foldName(std::string_view name) {
+    std::string folded(name);
+    if (isValidUtf8(name)) {
+        for (char& c : folded)
+            c = lowerAscii(c);
+        return folded;
+    }
+    for (std::size_t at = 0; at < folded.size();) {
+        const std::size_t next = sjis::nextCharOffset(folded, at);
+        if (next == at + 1)
+            folded[at] = lowerAscii(folded[at]);
+        at = next;
+    }
+    return folded;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && foldName(a) == foldName(b);
+}
+
+} // namespace tsk::settings_text

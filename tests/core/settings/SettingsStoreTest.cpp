@@ -1,0 +1,224 @@
+#include "settings/SettingsStore.h"
+
+#include "support/TempDir.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace tsk {
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    std::string path = dir.file("Rinkado/Tsumikage.json");
+    SettingsStore store{path};
+};
+
+TEST_F(SettingsStoreTest, EmptyStoreGivesDefaults) {
+    EXPECT_EQ(store.GetProfileInt("Settings", "TabStops", 8), 8);
+    EXPECT_EQ(store.GetProfileString("Settings", "TeX", "platex"), "platex");
+    EXPECT_EQ(store.GetProfileString("Settings", "TeX"), "");
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(SettingsStoreTest, WriteCreatesFoldersAndReadsBack) {
+    store.WriteProfileInt("Settings", "Line", 2);
+    store.WriteProfileString("Settings", "TeX", std::string("/usr/bin/platex"));
+    EXPECT_EQ(store.GetProfileInt("Settings", "Line", 0), 2);
+    EXPECT_EQ(store.GetProfileString("Settings", "TeX"), "/usr/bin/platex");
+    EXPECT_EQ(SettingsStore(path).GetProfileInt("Settings", "Line", 0), 2);
+}
+
+TEST_F(SettingsStoreTest, NamesIgnoreAsciiCaseAndKeepFirstSpelling) {
+    store.WriteProfileInt("Settings", "input", 0);
+    EXPECT_EQ(store.GetProfileInt("Settings", "Input", 1), 0);
+    store.WriteProfileInt("SETTINGS", "INPUT", 1);
+    EXPECT_EQ(store.GetProfileInt("settings", "iNpUt", 0), 1);
+    const std::string text = dir.read("Rinkado/Tsumikage.json");
+    EXPECT_NE(text.find("\"Settings\""), std::string::npos);
+    EXPECT_NE(text.find("\"input\""), std::string::npos);
+    EXPECT_EQ(text.find("INPUT"), std::string::npos);
+    EXPECT_EQ(text.find("SETTINGS"), std::string::npos);
+}
+
+TEST_F(SettingsStoreTest, ShiftJisSecondBytesAreNotCaseFolded) {
+    const std::string a = "\x83\x41";     // katakana A
+    const std::string small = "\x83\x61"; // small katakana YA
+    store.WriteProfileInt("Colors", a, 1);
+    store.WriteProfileInt("Colors", small, 2);
+    EXPECT_EQ(store.GetProfileInt("Colors", a, 0), 1);
+    EXPECT_EQ(store.GetProfileInt("Colors", small, 0), 2);
+}
+
+TEST_F(SettingsStoreTest, IntegersAreThirtyTwoBitWords) {
+    store.WriteProfileInt("Font", "Height", -16);
+    store.WriteProfileInt("ColorTB", "BackColor", 0xffffff);
+    EXPECT_EQ(store.GetProfileInt("Font", "Height", 0), -16);
+    EXPECT_EQ(store.GetProfileInt("ColorTB", "BackColor", 0), 0xffffff);
+    dir.write("Rinkado/Tsumikage.json", R"({"S": {"a": 4294967295, "b": 4294967296, "c": 1.5}})");
+    EXPECT_EQ(store.GetProfileInt("S", "a", 0), -1);
+    EXPECT_EQ(store.GetProfileInt("S", "b", 7), 7);
+    EXPECT_EQ(store.GetProfileInt("S", "c", 7), 7);
+}
+
+TEST_F(SettingsStoreTest, WrongTypeReadsAsDefault) {
+    store.WriteProfileString("Settings", "TabStops", std::string("4"));
+    EXPECT_EQ(store.GetProfileInt("Settings", "TabStops", 8), 8);
+    store.WriteProfileInt("Settings", "TeX", 3);
+    EXPECT_EQ(store.GetProfileString("Settings", "TeX", "platex"), "platex");
+}
+
+TEST_F(SettingsStoreTest, NullTextDeletesEntry) {
+    store.WriteProfileString("TeXFile", "/home/a/x.tex", std::string("/home/a/main.tex"));
+    store.WriteProfileString("TeXFile", "/home/a/y.tex", std::string("/home/a/main.tex"));
+    store.WriteProfileString("texfile", "/HOME/A/X.TEX", std::nullopt);
+    EXPECT_EQ(store.GetProfileString("TeXFile", "/home/a/x.tex", "none"), "none");
+    EXPECT_EQ(store.GetProfileString("TeXFile", "/home/a/y.tex"), "/home/a/main.tex");
+    store.WriteProfileString("Nowhere", "x", std::nullopt);
+    EXPECT_EQ(dir.read("Rinkado/Tsumikage.json").find("Nowhere"), std::string::npos);
+}
+
+TEST_F(SettingsStoreTest, DeleteSectionDeletesAllItsEntries) {
+    store.WriteProfileInt("Caret", "/a.texcL", 10);
+    store.WriteProfileInt("Caret", "/a.texcH", 2);
+    store.WriteProfileInt("Settings", "Line", 1);
+    store.DeleteSection("CARET");
+    EXPECT_EQ(store.GetProfileInt("Caret", "/a.texcL", 0), 0);
+    EXPECT_EQ(store.GetProfileInt("Caret", "/a.texcH", 0), 0);
+    EXPECT_EQ(store.GetProfileInt("Settings", "Line", 0), 1);
+    store.WriteProfileInt("Caret", "/b.texcL", 5);
+    EXPECT_EQ(store.GetProfileInt("Caret", "/b.texcL", 0), 5);
+}
+
+struct OddName {
+    const char* label;
+    std::string bytes;
+};
+
+class SettingsOddNameTest : public SettingsStoreTest,
+                            public ::testing::WithParamInterface<OddName> {};
+
+TEST_P(SettingsOddNameTest, NamesAndValuesRoundTripByteForByte) {
+    const std::string& bytes = GetParam().bytes;
+    store.WriteProfileString(bytes, bytes, bytes);
+    store.WriteProfileInt("Caret", bytes + "cL", 42);
+    SettingsStore fresh(path);
+    EXPECT_EQ(fresh.GetProfileString(bytes, bytes, "missing"), bytes);
+    EXPECT_EQ(fresh.GetProfileInt("Caret", bytes + "cL", 0), 42);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, SettingsOddNameTest,
+    ::testing::Values(
+        OddName{"Slashes", "/home/user/doc/paper.tex"},
+        OddName{"Backslashes", "C:\\Users\\a\\paper.tex"}, OddName{"Quotes", "say \"hi\" 'there'"},
+        OddName{"Equals", "a=b==c"}, OddName{"Utf8Japanese", "/home/ユーザー/論文.tex"},
+        OddName{"Cp932", "\x98\x5f\x95\xb6\x5c\x83\x41.tex"}, // ronbun, backslash-trail, katakana
+        OddName{"LoneHighBytes", "\xff\xfe\x80"}, OddName{"LooksEscaped", std::string("\0%41", 4)},
+        OddName{"PercentText", "100%41"}, OddName{"Controls", "tab\there\r\nnew"},
+        OddName{"EmbeddedNul", std::string("a\0b", 3)}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SettingsStoreTest, Cp932TextIsKeptApartFromLookalikeText) {
+    const std::string raw = "\x83\x41";
+    store.WriteProfileString("Colors", "Str1", raw);
+    store.WriteProfileString("Colors", "Str2", std::string("\0%83A", 5));
+    EXPECT_EQ(store.GetProfileString("Colors", "Str1"), raw);
+    EXPECT_EQ(store.GetProfileString("Colors", "Str2"), std::string("\0%83A", 5));
+}
+
+TEST_F(SettingsStoreTest, FileThatIsNotJsonIsMovedAsideAndReadsEmpty) {
+    std::filesystem::create_directories(dir.path() / "Rinkado");
+    dir.write("Rinkado/Tsumikage.json", "{\"Settings\": {\"Line\": 2,");
+    EXPECT_EQ(store.GetProfileInt("Settings", "Line", 0), 0);
+    EXPECT_EQ(dir.read("Rinkado/Tsumikage.json.corrupt"), "{\"Settings\": {\"Line\": 2,");
+    EXPECT_FALSE(std::filesystem::exists(path));
+    store.WriteProfileInt("Settings", "Line", 1);
+    EXPECT_EQ(SettingsStore(path).GetProfileInt("Settings", "Line", 0), 1);
+}
+
+TEST_F(SettingsStoreTest, NonObjectJsonIsMovedAsideOnWrite) {
+    std::filesystem::create_directories(dir.path() / "Rinkado");
+    dir.write("Rinkado/Tsumikage.json", "[1, 2, 3]");
+    store.WriteProfileInt("Settings", "Line", 1);
+    EXPECT_EQ(dir.read("Rinkado/Tsumikage.json.corrupt"), "[1, 2, 3]");
+    EXPECT_EQ(store.GetProfileInt("Settings", "Line", 0), 1);
+}
+
+TEST_F(SettingsStoreTest, UnknownMembersSurviveWrites) {
+    std::filesystem::create_directories(dir.path() / "Rinkado");
+    dir.write("Rinkado/Tsumikage.json", R"({"Notes": "kept", "S": {"f": 1.5, "n": null}})");
+    store.WriteProfileInt("S", "x", 1);
+    const std::string text = dir.read("Rinkado/Tsumikage.json");
+    EXPECT_NE(text.find("\"kept\""), std::string::npos);
+    EXPECT_NE(text.find("1.5"), std::string::npos);
+    EXPECT_NE(text.find("null"), std::string::npos);
+}
+
+TEST_F(SettingsStoreTest, ChangeByAnotherWriterIsSeenByNextRead) {
+    store.WriteProfileInt("Settings", "English", 0);
+    EXPECT_EQ(store.GetProfileInt("Settings", "English", 5), 0);
+    SettingsStore other(path);
+    other.WriteProfileInt("Settings", "English", 1);
+    EXPECT_EQ(store.GetProfileInt("Settings", "English", 5), 1);
+    // A hand edit of the same size is seen too.
+    dir.write("Rinkado/Tsumikage.json", R"({"Settings": {"English": 2}})");
+    EXPECT_EQ(store.GetProfileInt("Settings", "English", 5), 2);
+}
+
+TEST_F(SettingsStoreTest, TwoProcessesWritingAtOnceLoseNothing) {
+    constexpr int count = 80;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SettingsStore mine(path);
+        for (int i = 0; i < count; ++i)
+            mine.WriteProfileInt("Caret", "child" + std::to_string(i), i + 1);
+        _exit(0);
+    }
+    for (int i = 0; i < count; ++i)
+        store.WriteProfileString("Find", "List" + std::to_string(i), "p" + std::to_string(i));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    SettingsStore fresh(path);
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(fresh.GetProfileInt("Caret", "child" + std::to_string(i), 0), i + 1);
+        EXPECT_EQ(fresh.GetProfileString("Find", "List" + std::to_string(i)),
+                  "p" + std::to_string(i));
+    }
+}
+
+TEST_F(SettingsStoreTest, UnwritableFolderIsIgnoredAndLeavesFileIntact) {
+    store.WriteProfileInt("Settings", "Line", 1);
+    std::filesystem::permissions(dir.path() / "Rinkado", std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::owner_exec);
+    const bool writable = access((dir.path() / "Rinkado").c_str(), W_OK) == 0;
+    if (!writable)
+        store.WriteProfileInt("Settings", "Line", 2);
+    std::filesystem::permissions(dir.path() / "Rinkado", std::filesystem::perms::owner_all);
+    if (writable)
+        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    EXPECT_EQ(store.GetProfileInt("Settings", "Line", 0), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "Rinkado"), {}), 2);
+}
+
+TEST(SettingsUserFilePath, OverrideWinsElseXdgConfig) {
+    const char* saved = std::getenv("TSUMIKAGE_SETTINGS");
+    const std::string keep = saved ? saved : "";
+    setenv("TSUMIKAGE_SETTINGS", "/tmp/x/s.json", 1);
+    EXPECT_EQ(SettingsStore::userFilePath(), "/tmp/x/s.json");
+    unsetenv("TSUMIKAGE_SETTINGS");
+    setenv("XDG_CONFIG_HOME", "/tmp/cfg", 1);
+    EXPECT_EQ(SettingsStore::userFilePath(), "/tmp/cfg/Rinkado/Tsumikage.json");
+    if (saved)
+        setenv("TSUMIKAGE_SETTINGS", keep.c_str(), 1);
+}
+
+} // namespace
+} // namespace tsk
