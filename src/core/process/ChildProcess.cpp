@@ -103,14 +103,6 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
     return result;
 }
 
-std::string defaultSearchPath() {
-    size_t size = confstr(_CS_PATH, nullptr, 0);
-    std::string value(size, '\0');
-    confstr(_CS_PATH, value.data(), size);
-    value.resize(size > 0 ? size - 1 : 0);
-    return value;
-}
-
 // The working folder as an absolute path; empty when it is not a folder.
 std::string absoluteFolder(const std::string& folder) {
     std::error_code error;

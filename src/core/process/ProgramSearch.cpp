@@ -35,19 +35,32 @@ std::string findProgram(const std::string& program, const std::string& workingFo
         return candidate;
     if (program.find('/') != std::string::npos)
         return {};
+    return findOnSearchPath(program, searchPath, workingFolder);
+}
+
+std::string findOnSearchPath(const std::string& program, const std::string& searchPath,
+                             const std::string& workingFolder) {
     std::string_view rest = searchPath;
     while (!rest.empty()) {
         size_t colon = rest.find(':');
         std::string_view folder = rest.substr(0, colon);
         rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-        // An empty entry means the working folder, which was tried first.
+        // An empty entry means the working folder, which findProgram tries first.
         if (folder.empty())
             continue;
-        candidate = joinPath(joinPath(workingFolder, folder), program);
+        std::string candidate = joinPath(joinPath(workingFolder, folder), program);
         if (isExecutableFile(candidate))
             return candidate;
     }
     return {};
+}
+
+std::string defaultSearchPath() {
+    size_t size = confstr(_CS_PATH, nullptr, 0);
+    std::string value(size, '\0');
+    confstr(_CS_PATH, value.data(), size);
+    value.resize(size > 0 ? size - 1 : 0);
+    return value;
 }
 
 } // namespace tsk

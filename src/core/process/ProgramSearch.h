@@ -15,4 +15,12 @@ bool isExecutableFile(const std::string& path);
 std::string findProgram(const std::string& program, const std::string& workingFolder,
                         const std::string& searchPath);
 
+// The first folder of `searchPath` holding an executable `program`, joined to
+// it; relative folders count from `workingFolder`. Empty when none has it.
+std::string findOnSearchPath(const std::string& program, const std::string& searchPath,
+                             const std::string& workingFolder);
+
+// The search path to use where PATH is not set (the system's own).
+std::string defaultSearchPath();
+
 } // namespace tsk
