@@ -1,0 +1,125 @@
+#include "edit/TextSearch.h"
+
+#include "sjis/Sjis.h"
+
+#include <algorithm>
+
+namespace tsk::textsearch {
+
+namespace {
+
+unsigned char foldAscii(unsigned char byte) {
+    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
+}
+
+std::size_t lineStartOf(std::string_view text, std::size_t offset) {
+    if (offset == 0)
+        return 0;
+    std::size_t newline = text.rfind('\n', offset - 1);
+    return newline == std::string_view::npos ? 0 : newline + 1;
+}
+
+// First character start at or after `offset`. A line feed is never a trail
+// byte, so walking from the start of the line finds the character grid.
+std::size_t characterStartFrom(std::string_view text, std::size_t offset) {
+    std::size_t position = lineStartOf(text, offset);
+    while (position < offset)
+        position = sjis::nextCharOffset(text, position);
+    return position;
+}
+
+} // namespace
+
+bool matchesAt(std::string_view text, std::size_t offset, std::string_view pattern,
+               bool matchCase) {
+    std::size_t i = offset;
+    std::size_t j = 0;
+    while (j < pattern.size()) {
+        if (i >= text.size())
+            return false;
+        std::size_t patternLength = sjis::nextCharOffset(pattern, j) - j;
+        std::size_t textLength = sjis::nextCharOffset(text, i) - i;
+        if (patternLength != textLength)
+            return false;
+        if (patternLength == 2) {
+            if (text[i] != pattern[j] || text[i + 1] != pattern[j + 1])
+                return false;
+        } else {
+            auto a = static_cast<unsigned char>(text[i]);
+            auto b = static_cast<unsigned char>(pattern[j]);
+            if (matchCase ? a != b : foldAscii(a) != foldAscii(b))
+                return false;
+        }
+        i += textLength;
+        j += patternLength;
+    }
+    return true;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && matchesAt(a, 0, b, false);
+}
+
+std::optional<Selection> find(std::string_view text, std::string_view pattern, Selection from,
+                              bool forward, bool matchCase) {
+    if (pattern.empty())
+        return std::nullopt;
+    std::size_t start = std::min(from.start, text.size());
+    std::size_t end = std::clamp(from.end, start, text.size());
+    if (forward) {
+        std::size_t position = characterStartFrom(text, start);
+        if (end > start && end - start == pattern.size() &&
+            matchesAt(text, start, pattern, matchCase))
+            position = sjis::nextCharOffset(text, position);
+        for (; position + pattern.size() <= text.size();
+             position = sjis::nextCharOffset(text, position)) {
+            if (matchesAt(text, position, pattern, matchCase))
+                return Selection{position, position + pattern.size()};
+        }
+        return std::nullopt;
+    }
+    std::optional<Selection> last;
+    for (std::size_t position = 0; position < start && position + pattern.size() <= text.size();
+         position = sjis::nextCharOffset(text, position)) {
+        if (matchesAt(text, position, pattern, matchCase))
+            last = Selection{position, position + pattern.size()};
+    }
+    return last;
+}
+
+std::string replaceAll(std::string_view text, std::string_view pattern,
+                       std::string_view replacement, std::size_t* count) {
+    std::string result;
+    std::size_t replaced = 0;
+    if (pattern.empty()) {
+        result = text;
+    } else {
+        result.reserve(text.size());
+        std::size_t copied = 0; // text before this offset is in the result
+        std::size_t position = 0;
+        while (position < text.size()) {
+            if (matchesAt(text, position, pattern, true)) {
+                result.append(text.substr(copied, position - copied));
+                result += replacement;
+                position += pattern.size();
+                copied = position;
+                ++replaced;
+            } else {
+                position = sjis::nextCharOffset(text, position);
+            }
+        }
+        result.append(text.substr(copied));
+    }
+    if (count != nullptr)
+        *count = replaced;
+    return result;
+}
+
+std::size_t characterStart(std::string_view text, std::size_t offset) {
+    if (offset >= text.size())
+        return text.size();
+    std::size_t next = characterStartFrom(text, offset);
+    return next == offset ? offset : sjis::previousCharOffset(text, next);
+}
+
+} // namespace tsk::textsearch

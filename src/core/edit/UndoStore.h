@@ -1,0 +1,96 @@
+#pragma once
+
+#include "edit/EditPane.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+
+namespace tsk {
+
+// The view's own undo history: a chain of whole-text snapshots, each with the
+// first visible line, the selection and the saved mark. Every snapshot reads
+// back as the whole text, but only the current one is held in full; each step
+// keeps the changed byte range against its neighbour, so a step costs memory
+// in proportion to its change.
+class UndoStore {
+public:
+    // Snapshots kept at most (indices 0 to 65,534); the oldest gives way.
+    static constexpr std::size_t kCapacity = 65535;
+
+    struct StepInfo {
+        int firstLine = 0;
+        Selection selection;
+        bool saved = false;
+    };
+
+    explicit UndoStore(EditPane& pane);
+
+    // Starts a new history: step 0 is the pane's text, first line 0, its
+    // selection, marked saved; automatic recording on.
+    void Initialize();
+
+    void SetAutoRecording(bool on) { history_.autoRecording = on; }
+    bool autoRecording() const { return history_.autoRecording; }
+
+    // Appends the pane's state as the step after the current one. Steps above
+    // it stay reachable by Redo.
+    void RecordSnapshot();
+    // The control's change notification. A change that deletes the selection
+    // this step remembered records nothing unless Backspace or Delete is held
+    // (Cut records its own step). True when a step was recorded.
+    bool TextChanged(bool backspaceOrDeleteHeld);
+    // Idle time: a visible non-empty selection is kept in the current step.
+    void RememberSelection();
+    // The current step becomes the only one equal to the file on disk.
+    void MarkSaved();
+    // Update hints: 707 (saved) and 909 (record a step).
+    void OnUpdate(int hint);
+
+    void Cut();
+    void Undo();
+    void Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+
+    std::size_t currentIndex() const { return history_.current; }
+    std::size_t top() const { return history_.steps.size() - 1; }
+    StepInfo step(std::size_t index) const;
+    // The whole text of any step.
+    std::string SnapshotText(std::size_t index) const;
+
+    // Split panes share one history: the store with the higher top is copied
+    // over the other, ties from `thisPane`.
+    void CopyTo(UndoStore& other) const;
+    static void AlignPanes(UndoStore& thisPane, UndoStore& otherPane);
+
+    // Bytes held by the steps and their deltas (not the current text).
+    std::size_t historyBytes() const;
+
+private:
+    // Turns the text of step i into that of step i + 1 and back.
+    struct Delta {
+        std::uint32_t offset = 0;
+        std::string before;
+        std::string after;
+    };
+    struct History {
+        std::deque<StepInfo> steps;
+        std::deque<Delta> deltas; // deltas[i] leads from step i to step i + 1
+        std::string text;         // the text of the current step
+        std::size_t current = 0;
+        bool autoRecording = true;
+    };
+
+    static Delta MakeDelta(std::string_view from, std::string_view to);
+    static void ApplyForward(std::string& text, const Delta& delta);
+    static void ApplyBackward(std::string& text, const Delta& delta);
+    void DropOldest();
+    void Restore();
+
+    EditPane& pane_;
+    History history_;
+};
+
+} // namespace tsk
