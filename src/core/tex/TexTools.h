@@ -1,0 +1,102 @@
+#pragma once
+
+#include "tex/CompileTarget.h"
+#include "tex/KnownTexFolders.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tsk {
+
+class Prompter;
+class ProcessRunner;
+class SettingsStore;
+class TexDialogs;
+struct TexMessage;
+
+// The tool settings as the view holds them in memory (section "Settings").
+struct TexToolValues {
+    std::string tex;        // "TeX": compiler, a program name or a full path
+    std::string texInstDir; // "TeXInstDir": the compiler's folder with trailing '/'
+    std::string dviPdf;     // "DviPdf"
+    std::string bib;        // "Bib"
+    std::string mkIdx;      // "MkIdx"
+    std::string mkIdxOpt;   // "MkIdxOpt": options before the base name
+    int mkIdxNvr = 0;       // "MkIdxNvr": 1 = no options dialog before each run
+    std::string inputName;  // "inputname": the input-assist command file
+};
+
+// Where the TeX programs are and how they are chosen; runs BibTeX and
+// MakeIndex with their fallbacks. Every program runs in the folder of the
+// current run target, with the target's base name as last argument and
+// PTEX_KANJI_ENC in its environment.
+class TexTools {
+public:
+    static constexpr const char* kDefaultTeX = "platex";
+    static constexpr const char* kDefaultDviPdf = "dvipdfmx";
+    static constexpr const char* kDefaultBib = "pbibtex";
+    static constexpr const char* kDefaultMkIdx = "mendex";
+    static constexpr const char* kDefaultMkIdxDialogOptions = "-s myindex";
+
+    TexTools(SettingsStore& settings, Prompter& prompter, ProcessRunner& runner,
+             TexDialogs& dialogs, bool english, std::string instDir,
+             std::vector<std::string> knownFolders = KnownTexFolders::standard());
+
+    const TexToolValues& values() const { return values_; }
+    bool english() const { return english_; }
+
+    void setRunTarget(const CompileTarget& target, const std::string& kanjiEncoding);
+    const CompileTarget& runTarget() const { return target_; }
+
+    // Runs the compiler on the target's base name; counts the runs that started.
+    int runCompiler();
+    int compilerRuns() const { return compilerRuns_; }
+    void resetCompilerRuns() { compilerRuns_ = 0; }
+    // True while an outside program runs: no TeX command may start then.
+    bool isRunningProgram() const { return running_; }
+
+    void CompilerFromFirstLine(const std::string& text);
+    bool FindTeXCompiler();
+    bool RunBibTeX();
+    bool RunMakeIndex();
+    int FindDviPdf(const std::string& option);
+    int RunDviPdf(const std::string& option);
+
+    bool ChooseTeXCompiler();
+    bool ChooseDviPdf();
+    bool ChooseBibTeX();
+    bool ChooseMakeIndex();
+
+    // The commands of the settings menu.
+    void ChangeTeXCompiler();
+    void ChangeInputFile();
+    bool MakeIndexOptions();
+
+private:
+    struct AuxTool;
+
+    int run(const std::string& program, const std::vector<std::string>& arguments);
+    bool runAuxTool(const AuxTool& tool, const std::vector<std::string>& arguments);
+    bool chooseProgram(const TexMessage& question, const char* key, const char* defaultValue,
+                       std::string TexToolValues::*value);
+    std::optional<std::string> chooseExecutable(const std::string& folder);
+    void resetCompiler();
+    void say(const TexMessage& message);
+    void write(const char* key, const std::string& value);
+
+    SettingsStore& settings_;
+    Prompter& prompter_;
+    ProcessRunner& runner_;
+    TexDialogs& dialogs_;
+    bool english_;
+    std::string instDir_;
+    std::vector<std::string> knownFolders_;
+    TexToolValues values_;
+    CompileTarget target_;
+    std::string kanjiEncoding_ = "sjis";
+    int compilerRuns_ = 0;
+    bool running_ = false;
+};
+
+} // namespace tsk
