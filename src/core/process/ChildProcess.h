@@ -65,7 +65,7 @@ public:
     int exitFd() const { return exitFd_; }
 
     // Appends what the pipe holds now, without blocking. False once the pipe
-    // reached its end (or is not a pipe).
+    // reached its end (it is then closed and its fd reads -1) or is no pipe.
     bool readOutput(std::string& into);
     bool readError(std::string& into);
     // Writes all of `text` to the input pipe. False when the program closed it.

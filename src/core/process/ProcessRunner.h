@@ -21,7 +21,7 @@ enum class HiddenOutcome { Finished, NotStarted, StillRunning };
 struct HiddenResult {
     HiddenOutcome outcome = HiddenOutcome::NotStarted;
     int exitCode = -1;
-    std::string standardOutput; // what the program wrote, when it finished
+    std::string standardOutput; // what the program wrote (so far, when still running)
 };
 
 // The ways the editor starts outside programs. PosixProcessRunner is the real
@@ -31,11 +31,12 @@ public:
     virtual ~ProcessRunner() = default;
 
     // Starts the program (searched in the working folder, then PATH) and waits.
-    // Returns its exit code, or -1 when it cannot be started.
+    // Returns its exit code (128 + the signal number when a signal ended it),
+    // or -1 when it cannot be started.
     virtual int runAndWait(const ProcessSpec& spec) = 0;
 
-    // Runs without a console and waits at most `limit`; a program still running
-    // then is left running.
+    // Runs without a console (input empty, output captured) and waits at most
+    // `limit`; a program still running then is left running.
     virtual HiddenResult runHidden(const ProcessSpec& spec, std::chrono::milliseconds limit) = 0;
 
     // Starts the program and returns at once. False when it cannot be started.
