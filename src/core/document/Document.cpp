@@ -1,0 +1,221 @@
+#include "document/Document.h"
+
+#include "document/SplitPath.h"
+#include "prompt/Prompter.h"
+#include "settings/SettingsStore.h"
+
+#include <algorithm>
+
+namespace tsk {
+
+namespace {
+
+std::string withPath(const std::string& pattern, const std::string& path) {
+    std::string text = pattern;
+    text.replace(text.find("%1"), 2, path);
+    return text;
+}
+
+} // namespace
+
+Document::Document(SettingsStore& settings, Prompter& prompter)
+    : settings_(settings), prompter_(prompter),
+      m_bEnglish(settings.GetProfileInt("Settings", "English", 0)),
+      m_bBackup(settings.GetProfileInt("Settings", "Backup", 1)), title_(untitledName()) {}
+
+std::string Document::untitledName() const {
+    return english() ? "Untitled" : "無題";
+}
+
+void Document::SetPathName(const std::string& path) {
+    path_ = path;
+    title_ = SplitPath(path).fileName();
+    if (onRecentFile)
+        onRecentFile(path);
+}
+
+void Document::AddView(DocumentView* view) {
+    views_.push_back(view);
+}
+
+void Document::RemoveView(DocumentView* view) {
+    std::erase(views_, view);
+}
+
+void Document::UpdateAllViews(DocumentView* sender, int hint) {
+    for (DocumentView* view : std::vector<DocumentView*>(views_)) {
+        if (view != sender)
+            view->OnUpdate(sender, hint);
+    }
+}
+
+std::string Document::firstViewText() const {
+    return views_.empty() ? std::string() : views_.front()->documentText();
+}
+
+void Document::setFirstViewText(std::string text) {
+    if (!views_.empty())
+        views_.front()->setDocumentText(std::move(text));
+}
+
+bool Document::OnNewDocument() {
+    path_.clear();
+    modified_ = false;
+    setFirstViewText({});
+    UpdateAllViews(nullptr, hint::kNewDocument);
+    return true;
+}
+
+bool Document::OnOpenDocument(const std::string& path) {
+    // The file is read in full before the text is replaced, so a failed load
+    // leaves the text that belongs to the current path in place.
+    DocumentFile::ReadResult result = DocumentFile::read(path);
+    if (result.status != DocumentFile::Status::Ok) {
+        reportRead(result.status, path);
+        return false;
+    }
+    setFirstViewText(std::move(result.text));
+    modified_ = false;
+    fileTime_ = result.modificationTime;
+    return true;
+}
+
+bool Document::OnSaveDocument(const std::string& path) {
+    if (path != path_) {
+        SetPathName(path);
+        UpdateAllViews(nullptr, hint::kRenamed);
+        m_bSaveAsDone = writeFile(path) ? 1 : 0;
+        return m_bSaveAsDone != 0;
+    }
+    std::optional<unsigned> permissions = DocumentFile::permissions(path);
+    if (m_bBackup && permissions)
+        backUp(path);
+    UpdateAllViews(nullptr, hint::kSaved);
+    return writeFile(path, permissions);
+}
+
+void Document::backUp(const std::string& path) {
+    WaitCursor wait(prompter_);
+    if (!DocumentFile::makeBackup(path))
+        prompter_.message("Failed to make the back up file !!");
+}
+
+bool Document::writeFile(const std::string& path, std::optional<unsigned> permissions) {
+    DocumentFile::Status status = DocumentFile::write(path, firstViewText(), permissions);
+    if (status != DocumentFile::Status::Ok) {
+        reportWrite(status, path);
+        return false;
+    }
+    modified_ = false;
+    return true;
+}
+
+bool Document::Save() {
+    std::string path = path_;
+    if (title_ == untitledName() || path.empty())
+        return SaveAs();
+    bool saved = OnSaveDocument(path);
+    if (saved && reencodeAfterSave)
+        reencodeAfterSave(path);
+    RefreshDocumentFileTime();
+    return saved;
+}
+
+bool Document::SaveAs() {
+    FileDialogRequest request{"名前を付けて保存", "すべてのﾌｧｲﾙ (*.*)", proposedSaveName(), false};
+    std::optional<std::string> chosen = prompter_.chooseSaveFile(request);
+    if (!chosen || chosen->empty())
+        return false;
+    bool saved = OnSaveDocument(*chosen);
+    if (saved)
+        RefreshDocumentFileTime();
+    return saved;
+}
+
+std::string Document::proposedSaveName() const {
+    if (!path_.empty())
+        return path_;
+    std::size_t cut = title_.find_first_of(" #%;/\\");
+    return title_.substr(0, cut);
+}
+
+bool Document::SaveModified() {
+    if (!modified_)
+        return true;
+    std::string name = path_.empty() ? title_ : path_;
+    Answer answer = prompter_.message(withPath("%1 への変更を保存しますか?", name),
+                                      MessageButtons::YesNoCancel, MessageIcon::Exclamation);
+    if (answer == Answer::Cancel)
+        return false;
+    if (answer == Answer::No)
+        return true;
+    if (path_.empty() || title_ == untitledName())
+        return SaveAs();
+    return OnSaveDocument(path_);
+}
+
+void Document::CheckExternalChange() {
+    std::optional<std::int64_t> time = DocumentFile::modificationTime(path_);
+    if (!time || fileTime_ >= *time)
+        return;
+    const char* question = english()
+                               ? "This file is edited in others and is updated. \nWould you like "
+                                 "to open again?"
+                               : "他で編集されて、更新されています。\n新たに開き直しますか？";
+    if (prompter_.message(question, MessageButtons::YesNo, MessageIcon::Exclamation) != Answer::Yes)
+        return;
+    fileTime_ = *time;
+    OnOpenDocument(path_);
+    UpdateAllViews(nullptr, hint::kReloaded);
+}
+
+void Document::ToggleBackupMode() {
+    m_bBackup = !m_bBackup;
+    settings_.WriteProfileInt("Settings", "Backup", m_bBackup);
+}
+
+void Document::RefreshDocumentFileTime() {
+    if (std::optional<std::int64_t> time = DocumentFile::modificationTime(path_))
+        fileTime_ = *time;
+}
+
+void Document::reportRead(DocumentFile::Status status, const std::string& path) {
+    switch (status) {
+    case DocumentFile::Status::NotFound:
+        prompter_.message(withPath("%1\nこのﾌｧｲﾙが見つかりません。\nﾊﾟｽとﾌｧｲﾙ名が正しいかどうか確"
+                                   "認してださい。",
+                                   path));
+        break;
+    case DocumentFile::Status::TooLarge:
+        prompter_.message("ﾌｧｲﾙが大きすぎて開けません。");
+        break;
+    case DocumentFile::Status::InUse:
+        prompter_.message(withPath("%1 は使用中のため、読み取れません。", path));
+        break;
+    case DocumentFile::Status::InvalidName:
+        prompter_.message("無効なﾌｧｲﾙ名です。");
+        break;
+    default:
+        prompter_.message(withPath("%1 の読み取り中に予期しないｴﾗｰが発生しました。", path));
+        break;
+    }
+}
+
+void Document::reportWrite(DocumentFile::Status status, const std::string& path) {
+    switch (status) {
+    case DocumentFile::Status::ReadOnly:
+        prompter_.message(withPath("%1 は使用中または読み取り専用のため、書き込めません。", path));
+        break;
+    case DocumentFile::Status::DiskFull:
+        prompter_.message("出力先のﾃﾞｨｽｸ ﾄﾞﾗｲﾌﾞの空き容量が不足しています。");
+        break;
+    case DocumentFile::Status::InvalidName:
+        prompter_.message("無効なﾌｧｲﾙ名です。");
+        break;
+    default:
+        prompter_.message(withPath("%1 の書き込み中に予期しないｴﾗｰが発生しました。", path));
+        break;
+    }
+}
+
+} // namespace tsk

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "document/DocumentFile.h"
+#include "document/DocumentView.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tsk {
+
+class Prompter;
+class SettingsStore;
+
+// The file behind the main window. Its text lives in the first view; loading
+// and saving move the file's bytes into and out of that view unchanged.
+class Document {
+public:
+    Document(SettingsStore& settings, Prompter& prompter);
+
+    bool english() const { return m_bEnglish != 0; }
+    // "無題" or "Untitled".
+    std::string untitledName() const;
+
+    const std::string& GetPathName() const { return path_; }
+    const std::string& GetTitle() const { return title_; }
+    // Sets the path and the title (the file name); the file joins the recent list.
+    void SetPathName(const std::string& path);
+    void SetTitle(const std::string& title) { title_ = title; }
+    bool IsModified() const { return modified_; }
+    void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+
+    void AddView(DocumentView* view);
+    void RemoveView(DocumentView* view);
+    const std::vector<DocumentView*>& views() const { return views_; }
+    // Delivers `hint` to every view but `sender`.
+    void UpdateAllViews(DocumentView* sender, int hint);
+
+    bool OnNewDocument();
+    bool OnOpenDocument(const std::string& path);
+    bool OnSaveDocument(const std::string& path);
+
+    // The Save and Save As commands. False when nothing was saved.
+    bool Save();
+    bool SaveAs();
+    // Asks "save the changes?" for a modified document and saves on Yes.
+    // False on Cancel or when the save failed.
+    bool SaveModified();
+    // Asks to reopen when another program changed the file since we last
+    // read or wrote it.
+    void CheckExternalChange();
+
+    bool backupMode() const { return m_bBackup != 0; }
+    void ToggleBackupMode();
+    int saveAsDone() const { return m_bSaveAsDone; }
+
+    // Last known modification time of the document's file.
+    std::int64_t DocumentFileTime() const { return fileTime_; }
+    // Takes the file's current time as our own (after the program wrote it).
+    void RefreshDocumentFileTime();
+
+    // Called with each path that joins the recent-file list.
+    std::function<void(const std::string&)> onRecentFile;
+    // Rewrites a saved file in the document's original encoding (Save command).
+    std::function<void(const std::string&)> reencodeAfterSave;
+
+private:
+    std::string firstViewText() const;
+    void setFirstViewText(std::string text);
+    bool writeFile(const std::string& path, std::optional<unsigned> permissions = std::nullopt);
+    void backUp(const std::string& path);
+    void reportRead(DocumentFile::Status status, const std::string& path);
+    void reportWrite(DocumentFile::Status status, const std::string& path);
+    std::string proposedSaveName() const;
+
+    SettingsStore& settings_;
+    Prompter& prompter_;
+    int m_bEnglish;
+    int m_bBackup;
+    int m_bSaveAsDone = 0;
+    std::string path_;
+    std::string title_;
+    bool modified_ = false;
+    std::int64_t fileTime_ = 0;
+    std::vector<DocumentView*> views_;
+};
+
+} // namespace tsk
