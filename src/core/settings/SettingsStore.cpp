@@ -1,5 +1,6 @@
 #include "settings/SettingsStore.h"
 
+#include "settings/SettingsDefaults.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsText.h"
 
@@ -116,6 +117,20 @@ std::string SettingsStore::GetProfileString(const std::string& section, const st
     const auto value = lookup(section, entry);
     return value && std::holds_alternative<std::string>(*value) ? std::get<std::string>(*value)
                                                                 : defaultValue;
+}
+
+int SettingsStore::GetProfileInt(const std::string& section, const std::string& entry) const {
+    return GetProfileInt(section, entry, SettingsDefaults::defaultInt(section, entry));
+}
+
+int SettingsStore::GetProfileInt(const std::string& section, const std::string& entry,
+                                 ScreenSize screen) const {
+    return GetProfileInt(section, entry, SettingsDefaults::defaultInt(section, entry, screen));
+}
+
+std::string SettingsStore::GetProfileStringWithTableDefault(const std::string& section,
+                                                            const std::string& entry) const {
+    return GetProfileString(section, entry, SettingsDefaults::defaultString(section, entry));
 }
 
 void SettingsStore::WriteProfileInt(const std::string& section, const std::string& entry,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/WindowPlacement.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +34,15 @@ public:
     int GetProfileInt(const std::string& section, const std::string& entry, int defaultValue) const;
     std::string GetProfileString(const std::string& section, const std::string& entry,
                                  const std::string& defaultValue = {}) const;
+
+    // Reads whose default comes from SettingsDefaults. The window sizes
+    // ("wndW", "wndH", "wndDefW", "wndDefH") need the screen.
+    int GetProfileInt(const std::string& section, const std::string& entry) const;
+    int GetProfileInt(const std::string& section, const std::string& entry,
+                      ScreenSize screen) const;
+    std::string GetProfileStringWithTableDefault(const std::string& section,
+                                                 const std::string& entry) const;
+
     void WriteProfileInt(const std::string& section, const std::string& entry, int value);
     // A null text deletes the entry.
     void WriteProfileString(const std::string& section, const std::string& entry,
