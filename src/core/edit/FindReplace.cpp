@@ -3,6 +3,7 @@
 #include "document/DocumentView.h"
 #include "edit/TextSearch.h"
 #include "prompt/Prompter.h"
+#include "sjis/Sjis.h"
 
 #include <algorithm>
 #include <utility>
@@ -89,17 +90,12 @@ int FindReplace::ScrollForMatch(int firstLine, int caretLine, int rows) {
     return 0;
 }
 
-bool FindReplace::SearchOnce(EditPane& pane, const std::string& text, bool forward,
-                             bool matchCase) {
+bool FindReplace::FindAndShow(EditPane& pane, const std::string& text, bool forward,
+                              bool matchCase) {
     int rows = pane.visibleRows();
     auto match = textsearch::find(pane.text(), text, pane.selection(), forward, matchCase);
-    if (!match) {
-        prompter_.beep();
-        std::size_t end = forward ? 0 : pane.text().size();
-        pane.setSelection(Selection{end, end});
-        pane.scrollCaret();
+    if (!match)
         return false;
-    }
     pane.setSelection(*match);
     int firstLine = pane.firstVisibleLine();
     int lines = ScrollForMatch(firstLine, pane.lineFromChar(match->start), rows);
@@ -115,7 +111,15 @@ FindReplace::Focus FindReplace::Search(EditPane& pane, bool forward) {
         return Focus::Unchanged;
     searchText_ = text;
     bool matchCase = bar == Bar::Replace ? replaceBarMatchCase_ : findBarMatchCase_;
-    bool found = SearchOnce(pane, text, forward, matchCase);
+    bool found = FindAndShow(pane, text, forward, matchCase);
+    if (!found) {
+        // No wrap-around here: the caret goes to the end reached, so that the
+        // next search starts over from the other end.
+        prompter_.beep();
+        std::size_t end = forward ? 0 : pane.text().size();
+        pane.setSelection(Selection{end, end});
+        pane.scrollCaret();
+    }
     if (bar == Bar::Find)
         findHistory_.AddCaseless(text);
     else
@@ -132,7 +136,7 @@ std::string FindReplace::ReplaceSearchText() {
 
 bool FindReplace::SelectExactly(EditPane& pane, const std::string& text) {
     for (int attempt = 0; attempt < 2 && SelectedText(pane) != text; ++attempt)
-        SearchOnce(pane, text, lastForward_, replaceBarMatchCase_);
+        FindAndShow(pane, text, lastForward_, replaceBarMatchCase_);
     return SelectedText(pane) == text;
 }
 
@@ -143,7 +147,7 @@ void FindReplace::Replace(EditPane& pane) {
     replacementText_ = replacement_;
     if (SelectExactly(pane, text) && replacementText_ != text) {
         pane.replaceSelection(replacementText_);
-        SearchOnce(pane, text, lastForward_, replaceBarMatchCase_);
+        FindAndShow(pane, text, lastForward_, replaceBarMatchCase_);
     }
     if (!replacementText_.empty())
         replacementHistory_.AddCaseAware(replacementText_);
@@ -157,12 +161,16 @@ void FindReplace::ReplaceAll(EditPane& pane) {
     replacementText_ = replacement_;
     std::size_t caret = pane.caretPosition();
     int firstLine = pane.firstVisibleLine();
-    if (SelectExactly(pane, text) && replacementText_ != text) {
-        std::string result = textsearch::replaceAll(pane.text(), text, replacementText_);
+    SelectExactly(pane, text);
+    // The searches above do not wrap, so they miss occurrences that lie only
+    // behind the caret; any exact occurrence in the text is enough to go on.
+    std::size_t count = 0;
+    std::string result = textsearch::replaceAll(pane.text(), text, replacementText_, &count);
+    if (count > 0 && replacementText_ != text) {
         pane.setText(result);
         pane.lineScroll(firstLine);
         // The remembered offset may now fall inside a double-byte character.
-        std::size_t position = textsearch::characterStart(result, caret);
+        std::size_t position = sjis::charStart(result, caret);
         pane.setSelection(Selection{position, position});
         pane.scrollCaret();
         updateAllViews_(hint::kRecordUndo);

@@ -79,9 +79,9 @@ public:
 
 private:
     Focus Search(EditPane& pane, bool forward);
-    // One find from the selection: on success the match is selected and
-    // scrolled to; on failure a beep and the caret goes to the end it reached.
-    bool SearchOnce(EditPane& pane, const std::string& text, bool forward, bool matchCase);
+    // One find from the selection: a match is selected and scrolled to; a
+    // failure leaves the pane as it was.
+    bool FindAndShow(EditPane& pane, const std::string& text, bool forward, bool matchCase);
     std::string ReplaceSearchText();
     // Up to two searches until the selection is exactly `text`.
     bool SelectExactly(EditPane& pane, const std::string& text);

@@ -12,20 +12,10 @@ unsigned char foldAscii(unsigned char byte) {
     return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
 }
 
-std::size_t lineStartOf(std::string_view text, std::size_t offset) {
-    if (offset == 0)
-        return 0;
-    std::size_t newline = text.rfind('\n', offset - 1);
-    return newline == std::string_view::npos ? 0 : newline + 1;
-}
-
-// First character start at or after `offset`. A line feed is never a trail
-// byte, so walking from the start of the line finds the character grid.
+// First character start at or after `offset`.
 std::size_t characterStartFrom(std::string_view text, std::size_t offset) {
-    std::size_t position = lineStartOf(text, offset);
-    while (position < offset)
-        position = sjis::nextCharOffset(text, position);
-    return position;
+    std::size_t start = sjis::charStart(text, offset);
+    return start == offset ? offset : sjis::nextCharOffset(text, start);
 }
 
 } // namespace
@@ -113,13 +103,6 @@ std::string replaceAll(std::string_view text, std::string_view pattern,
     if (count != nullptr)
         *count = replaced;
     return result;
-}
-
-std::size_t characterStart(std::string_view text, std::size_t offset) {
-    if (offset >= text.size())
-        return text.size();
-    std::size_t next = characterStartFrom(text, offset);
-    return next == offset ? offset : sjis::previousCharOffset(text, next);
 }
 
 } // namespace tsk::textsearch

@@ -28,7 +28,4 @@ std::optional<Selection> find(std::string_view text, std::string_view pattern, S
 std::string replaceAll(std::string_view text, std::string_view pattern,
                        std::string_view replacement, std::size_t* count = nullptr);
 
-// `offset` moved back to the start of the character it falls in.
-std::size_t characterStart(std::string_view text, std::size_t offset);
-
 } // namespace tsk::textsearch
