@@ -46,6 +46,28 @@ struct Pipe {
     }
 };
 
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+    std::vector<char*> result;
+    for (auto& text : texts)
+        result.push_back(text.data());
+    result.push_back(nullptr);
+    return result;
+}
+
+// The pipes of one start; whatever is not taken over is closed.
+struct StreamPipes {
+    Pipe input, output, error;
+    ~StreamPipes() {
+        for (Pipe* pipe : {&input, &output, &error})
+            pipe->closeBoth();
+    }
+    bool open(const ChildOptions& options) {
+        return (options.input != ChildStream::Pipe || input.open()) &&
+               (options.output != ChildStream::Pipe || output.open()) &&
+               (options.error != ChildStream::Pipe || error.open());
+    }
+};
+
 // The spawn attributes and file actions of one start, released on every path.
 class SpawnSetup {
 public:
@@ -91,17 +113,16 @@ public:
         posix_spawnattr_setflags(&attributes, flags);
     }
 
+    int spawn(pid_t& pid, const std::string& program, std::vector<std::string>& arguments,
+              std::vector<std::string>& environment) {
+        auto argv = pointers(arguments);
+        auto envp = pointers(environment);
+        return posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), envp.data());
+    }
+
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
 };
-
-std::vector<char*> pointers(std::vector<std::string>& texts) {
-    std::vector<char*> result;
-    for (auto& text : texts)
-        result.push_back(text.data());
-    result.push_back(nullptr);
-    return result;
-}
 
 // The working folder as an absolute path; empty when it is not a folder.
 std::string absoluteFolder(const std::string& folder) {
@@ -161,39 +182,26 @@ bool ChildProcess::start(const ProcessSpec& spec, const ChildOptions& options) {
     if (program.empty())
         return false;
 
-    Pipe input, output, error;
-    if ((options.input == ChildStream::Pipe && !input.open()) ||
-        (options.output == ChildStream::Pipe && !output.open()) ||
-        (options.error == ChildStream::Pipe && !error.open())) {
+    StreamPipes pipes;
+    if (!pipes.open(options)) {
         startError_ = errno;
-        for (Pipe* pipe : {&input, &output, &error})
-            pipe->closeBoth();
         return false;
     }
     SpawnSetup setup;
-    setup.route(options.input, STDIN_FILENO, input, true);
-    setup.route(options.output, STDOUT_FILENO, output, false);
-    setup.route(options.error, STDERR_FILENO, error, false);
+    setup.route(options.input, STDIN_FILENO, pipes.input, true);
+    setup.route(options.output, STDOUT_FILENO, pipes.output, false);
+    setup.route(options.error, STDERR_FILENO, pipes.error, false);
     setup.finish(folder, options.newSession);
-
     std::vector<std::string> arguments{spec.program};
     arguments.insert(arguments.end(), spec.arguments.begin(), spec.arguments.end());
-    auto argv = pointers(arguments);
-    auto envp = pointers(environment);
-    startError_ = posix_spawn(&pid_, program.c_str(), &setup.actions, &setup.attributes,
-                              argv.data(), envp.data());
-    closeFd(input.read);
-    closeFd(output.write);
-    closeFd(error.write);
+    startError_ = setup.spawn(pid_, program, arguments, environment);
     if (startError_ != 0) {
         pid_ = -1;
-        for (Pipe* pipe : {&input, &output, &error})
-            pipe->closeBoth();
         return false;
     }
-    inputFd_ = input.write;
-    outputFd_ = output.read;
-    errorFd_ = error.read;
+    inputFd_ = std::exchange(pipes.input.write, -1);
+    outputFd_ = std::exchange(pipes.output.read, -1);
+    errorFd_ = std::exchange(pipes.error.read, -1);
     for (int fd : {outputFd_, errorFd_})
         if (fd >= 0)
             fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);

@@ -72,7 +72,8 @@ void watch(pid_t pid, int exitFd, std::vector<int> outputFds) {
 
 void ChildReaper::adopt(pid_t pid, int exitFd, std::vector<int> outputFds) {
     try {
-        std::thread(watch, pid, exitFd, std::move(outputFds)).detach();
+        // A copy: if the thread cannot start, we still hold the descriptors.
+        std::thread(watch, pid, exitFd, outputFds).detach();
     } catch (const std::system_error&) {
         // No thread to spare: the child stays a zombie until we exit.
         for (int fd : outputFds)
