@@ -1,0 +1,60 @@
+#pragma once
+
+#include "calc/NumberFormat.h"
+
+#include <string>
+
+namespace tsk {
+
+// The calculation-mode state a view carries. Offsets are byte offsets into the
+// document text; rows and columns count from 0.
+struct CalcState {
+    bool m_bCalcMode = false;
+    // Interface language of the view's messages and labels.
+    bool m_bEnglish = false;
+
+    // Table area; the empty area is columns 0..-1, rows 0..-1.
+    int m_nAreaCol1 = 0;
+    int m_nAreaRow1 = 0;
+    int m_nAreaCol2 = -1;
+    int m_nAreaRow2 = -1;
+
+    // Recorded selection; start >= end means no selection. During a range pick
+    // an end of -1 means the end point is still awaited.
+    int m_nSelStart = 0;
+    int m_nSelEnd = 0;
+
+    // The last working copy an operation built; kept for the commands that
+    // reuse it as their scratch text.
+    std::string m_strWork;
+
+    int m_nDecimals = 1;
+    // Column width in half-width characters.
+    int m_nTabWidth = 8;
+    bool m_bRangePick = false;
+
+    bool HasRecordedSelection() const { return m_nSelStart < m_nSelEnd; }
+    int AreaWidth() const { return m_nAreaCol2 - m_nAreaCol1 + 1; }
+    int AreaHeight() const { return m_nAreaRow2 - m_nAreaRow1 + 1; }
+    void ClearArea() {
+        m_nAreaCol1 = 0;
+        m_nAreaRow1 = 0;
+        m_nAreaCol2 = -1;
+        m_nAreaRow2 = -1;
+    }
+
+    // Menu enable rules of the sums, means and transforms.
+    // Row sums and means: at least two columns and one row.
+    bool AllowsRowResults() const { return AreaWidth() > 1 && AreaHeight() > 0; }
+    // Column sums and means: at least one column and two rows.
+    bool AllowsColumnResults() const { return AreaWidth() > 0 && AreaHeight() > 1; }
+    // Column transforms: the area spans at most one column (also when empty).
+    bool AllowsColumnTransform() const { return m_nAreaCol2 - m_nAreaCol1 < 1; }
+    // Row transforms: the area spans at most one row (also when empty).
+    bool AllowsRowTransform() const { return m_nAreaRow2 - m_nAreaRow1 < 1; }
+
+    // A result written with the decimals in force.
+    std::string FormatResult(double value) const { return FormatNumber(value, m_nDecimals); }
+};
+
+} // namespace tsk

@@ -1,0 +1,154 @@
+#include "calc/SumsAndMeans.h"
+
+#include "calc/CalcView.h"
+#include "calc/GridText.h"
+
+#include <string>
+
+namespace tsk {
+
+namespace {
+
+// The common start: an inverted (or empty) area is an error, a missing
+// recorded selection a silent no-op.
+bool areaIsUsable(CalcView& view) {
+    const CalcState& state = view.State();
+    if (state.m_nAreaCol1 > state.m_nAreaCol2) {
+        view.ShowSelectionError();
+        return false;
+    }
+    return state.HasRecordedSelection();
+}
+
+double rowSum(const CalcView& view, int row) {
+    const CalcState& state = view.State();
+    double sum = 0.0;
+    for (int column = state.m_nAreaCol1; column <= state.m_nAreaCol2; ++column)
+        sum += view.GetCellValue(column, row);
+    return sum;
+}
+
+double columnSum(const CalcView& view, int column) {
+    const CalcState& state = view.State();
+    double sum = 0.0;
+    for (int row = state.m_nAreaRow1; row <= state.m_nAreaRow2; ++row)
+        sum += view.GetCellValue(column, row);
+    return sum;
+}
+
+int resultColumn(const CalcState& state, Side side) {
+    return side == Side::Before ? state.m_nAreaCol1 : state.m_nAreaCol2 + 1;
+}
+
+// A new row of column results, with its line end on the side of the data.
+std::string resultRow(const CalcView& view, Side side, const char* label, bool mean) {
+    const CalcState& state = view.State();
+    std::string row = side == Side::After ? "\r\n" : "";
+    if (label != nullptr && state.m_nAreaCol1 > 0)
+        row += std::string(label) + '\t' + std::string(state.m_nAreaCol1 - 1, '\t');
+    else
+        row += std::string(label == nullptr ? state.m_nAreaCol1 : 0, '\t');
+    const double count = state.AreaHeight();
+    for (int column = state.m_nAreaCol1; column <= state.m_nAreaCol2; ++column) {
+        const double sum = columnSum(view, column);
+        row += state.FormatResult(mean ? sum / count : sum) + '\t';
+    }
+    if (side == Side::Before)
+        row += "\r\n";
+    return row;
+}
+
+// Where a new row of column results goes: the start of the row holding the
+// recorded selection start, or the end of the row holding its end.
+int resultRowPosition(const CalcView& view, Side side) {
+    const CalcState& state = view.State();
+    const std::string& text = state.m_strWork;
+    if (side == Side::Before)
+        return grid::RowStartAt(text, state.m_nSelStart);
+    return grid::RowEnd(text, grid::RowStartAt(text, state.m_nSelEnd));
+}
+
+void caretToRecordedStart(CalcView& view) {
+    const int start = view.State().m_nSelStart;
+    view.Text().SetSel(start, start);
+    view.Text().ScrollCaret();
+}
+
+} // namespace
+
+const char* SumLabel(bool english) {
+    return english ? "Sum" : "\x8d\x87\x8c\x76"; // 合計
+}
+
+const char* MeanLabel(bool english) {
+    return english ? "Mean" : "\x95\xbd\x8b\xcf"; // 平均
+}
+
+void SumRows(CalcView& view, Side side) {
+    if (!areaIsUsable(view))
+        return;
+    const CalcState& state = view.State();
+    view.CopyTextToWork();
+    const int column = resultColumn(state, side);
+    for (int row = state.m_nAreaRow1; row <= state.m_nAreaRow2; ++row)
+        view.InsertCell(column, row, state.FormatResult(rowSum(view, row)),
+                        CellTarget::WorkingCopy);
+    // Without a row above the area the label is left out rather than pushed
+    // into the first row's result column.
+    if (state.m_nAreaRow1 > 0)
+        view.InsertCell(column, state.m_nAreaRow1 - 1, SumLabel(state.m_bEnglish),
+                        CellTarget::WorkingCopy);
+    view.BeginBulkEdit();
+    view.ReplaceTextWithWork();
+    if (side == Side::Before)
+        caretToRecordedStart(view);
+    view.EndBulkEdit();
+}
+
+void SumColumns(CalcView& view, Side side) {
+    if (!areaIsUsable(view))
+        return;
+    view.CopyTextToWork();
+    const std::string row = resultRow(view, side, SumLabel(view.State().m_bEnglish), false);
+    view.Work().InsertText(resultRowPosition(view, side), row);
+    view.BeginBulkEdit();
+    view.ReplaceTextWithWork();
+    if (side == Side::Before)
+        caretToRecordedStart(view);
+    view.EndBulkEdit();
+}
+
+void AverageRows(CalcView& view, Side side) {
+    if (!areaIsUsable(view))
+        return;
+    const CalcState& state = view.State();
+    view.BeginDirect();
+    const int column = resultColumn(state, side);
+    const double count = state.AreaWidth();
+    for (int row = state.m_nAreaRow1; row <= state.m_nAreaRow2; ++row)
+        view.InsertCell(column, row, state.FormatResult(rowSum(view, row) / count),
+                        CellTarget::Control);
+    if (state.m_nAreaRow1 > 0)
+        view.InsertCell(column, state.m_nAreaRow1 - 1, MeanLabel(state.m_bEnglish),
+                        CellTarget::Control);
+    view.BeginBulkEdit();
+    view.EndDirect();
+    view.EndBulkEdit();
+}
+
+void AverageColumns(CalcView& view, Side side) {
+    if (!areaIsUsable(view))
+        return;
+    view.CopyTextToWork();
+    const std::string row = resultRow(view, side, nullptr, true);
+    const int position = resultRowPosition(view, side);
+    view.BeginBulkEdit();
+    view.Text().SetSel(position, position);
+    view.Text().ScrollCaret();
+    view.Text().ReplaceSel(row);
+    if (side == Side::Before)
+        caretToRecordedStart(view);
+    view.EndBulkEdit();
+}
+
+} // namespace tsk
