@@ -69,14 +69,6 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
-void syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 std::string folderOf(const std::string& path) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     return parent.empty() ? std::string(".") : parent.string();
@@ -166,7 +158,6 @@ void SettingsFile::update(const std::function<bool(Json&)>& change) {
 }
 
 bool SettingsFile::replace(const std::string& text) {
-    const std::string folder = folderOf(path_);
     std::string temp = path_ + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
@@ -177,7 +168,6 @@ bool SettingsFile::replace(const std::string& text) {
         ::unlink(temp.c_str());
         return false;
     }
-    syncFolder(folder);
     return true;
 }
 

@@ -18,8 +18,10 @@ namespace text = settings_text;
 
 // The stored key of the member named `name` (any ASCII case), or nullptr.
 const std::string* findKey(const Json& object, const std::string& name) {
-    for (const auto& [key, value] : object.items()) {
-        if (text::sameName(text::decode(key), name))
+    for (const auto& member : object.items()) {
+        const std::string& key = member.key();
+        const bool escaped = !key.empty() && key.front() == '\0';
+        if (escaped ? text::sameName(text::decode(key), name) : text::sameName(key, name))
             return &key;
     }
     return nullptr;

@@ -120,8 +120,23 @@ std::string foldName(std::string_view name) {
     return folded;
 }
 
+// Without allocating: settings reads compare every key of a section.
 bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && foldName(a) == foldName(b);
+    if (a.size() != b.size())
+        return false;
+    const bool aUtf8 = isValidUtf8(a);
+    const bool bUtf8 = isValidUtf8(b);
+    bool aTrail = false;
+    bool bTrail = false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const char x = aTrail ? a[i] : lowerAscii(a[i]);
+        const char y = bTrail ? b[i] : lowerAscii(b[i]);
+        if (x != y)
+            return false;
+        aTrail = !aUtf8 && !aTrail && sjis::isLeadByte(static_cast<unsigned char>(a[i]));
+        bTrail = !bUtf8 && !bTrail && sjis::isLeadByte(static_cast<unsigned char>(b[i]));
+    }
+    return true;
 }
 
 } // namespace tsk::settings_text

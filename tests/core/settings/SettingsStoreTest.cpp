@@ -2,8 +2,10 @@
 
 #include "support/TempDir.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -208,16 +210,38 @@ TEST_F(SettingsStoreTest, UnwritableFolderIsIgnoredAndLeavesFileIntact) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "Rinkado"), {}), 2);
 }
 
+// Puts an environment variable back as it was when the test began.
+class SavedVariable {
+public:
+    explicit SavedVariable(const char* name) : name_(name) {
+        const char* value = std::getenv(name);
+        if (value)
+            value_ = value;
+    }
+    ~SavedVariable() {
+        if (value_)
+            setenv(name_, value_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> value_;
+};
+
 TEST(SettingsUserFilePath, OverrideWinsElseXdgConfig) {
-    const char* saved = std::getenv("TSUMIKAGE_SETTINGS");
-    const std::string keep = saved ? saved : "";
+    const SavedVariable settings("TSUMIKAGE_SETTINGS");
+    const SavedVariable config("XDG_CONFIG_HOME");
+    const SavedVariable home("HOME");
     setenv("TSUMIKAGE_SETTINGS", "/tmp/x/s.json", 1);
     EXPECT_EQ(SettingsStore::userFilePath(), "/tmp/x/s.json");
     unsetenv("TSUMIKAGE_SETTINGS");
     setenv("XDG_CONFIG_HOME", "/tmp/cfg", 1);
     EXPECT_EQ(SettingsStore::userFilePath(), "/tmp/cfg/Rinkado/Tsumikage.json");
-    if (saved)
-        setenv("TSUMIKAGE_SETTINGS", keep.c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    setenv("HOME", "/home/u", 1);
+    EXPECT_EQ(SettingsStore::userFilePath(), "/home/u/.config/Rinkado/Tsumikage.json");
 }
 
 } // namespace
