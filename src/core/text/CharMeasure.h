@@ -1,0 +1,57 @@
+#pragma once
+
+#include "sjis/Sjis.h"
+#include "text/TextMetrics.h"
+
+#include <string_view>
+#include <vector>
+
+namespace tsk {
+
+// Pixel widths of the characters of CP932 text, cached per code so that a
+// whole-text layout asks the metrics only once per distinct character. Tabs
+// advance to the next stop, measured from the start of their row.
+class CharMeasure {
+public:
+    static constexpr int kDefaultTabStops = 32; // dialog units, 8 characters
+
+    explicit CharMeasure(const TextMetrics& metrics);
+
+    void setMetrics(const TextMetrics& metrics);
+    const TextMetrics& metrics() const { return *metrics_; }
+    // Tab stops in dialog units, 4 per average character.
+    void setTabStops(int dialogUnits);
+    int tabStops() const { return tabStops_; }
+    int tabWidth() const;
+    int lineHeight() const;
+    int averageCharWidth() const { return metrics_->averageCharWidth(); }
+
+    // Advance of the character [offset, next) when it starts at `x` pixels
+    // from the origin of its row.
+    int advance(std::string_view text, int offset, int next, int x) const {
+        auto first = static_cast<unsigned char>(text[static_cast<std::size_t>(offset)]);
+        if (first == '\t') {
+            int stop = tabWidth();
+            return (x / stop + 1) * stop - x;
+        }
+        int key = first;
+        if (next - offset == 2)
+            key = pairKey(first,
+                          static_cast<unsigned char>(text[static_cast<std::size_t>(offset) + 1]));
+        int width = cache_[static_cast<std::size_t>(key)];
+        return width >= 0 ? width : measure(key);
+    }
+
+private:
+    static int pairKey(unsigned char lead, unsigned char trail) {
+        int leadIndex = lead <= 0x9F ? lead - 0x81 : lead - 0xE0 + 31;
+        return 256 + leadIndex * 256 + trail;
+    }
+    int measure(int key) const;
+
+    const TextMetrics* metrics_;
+    int tabStops_ = kDefaultTabStops;
+    mutable std::vector<int> cache_; // per code: width, -1 = not yet measured
+};
+
+} // namespace tsk
