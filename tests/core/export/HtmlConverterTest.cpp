@@ -1,0 +1,170 @@
+#include "export/HtmlConverter.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace tsk {
+namespace {
+
+const std::string kPlain = "<body>\r\n";
+const std::string kYellow = "<body style=\"background-color: rgb(255, 255, 214);\">\r\n";
+const std::string kGreen = "<body style=\"background-color: rgb(234, 255, 195);\">\r\n";
+const std::string kRed = "<body style=\"background-color: rgb(255, 244, 234);\">\r\n";
+const std::string kTableOpen =
+    "<table border=\"1\" cellpadding=\"2\" cellspacing=\"2\">\r\n <tbody>\r\n  <tr>\r\n   <td>";
+const std::string kNextRow = "</td>\r\n    </tr>\r\n    <tr>\r\n      <td>";
+const std::string kNextCell = "</td>\r\n     <td>";
+const std::string kTableClose = "</td>\r\n    </tr>\r\n   </tbody>\r\n </table>\r\n <br>";
+const std::string kMissingBrace =
+    "文字修飾 {\\・・・に対応する終わりの } がありません。修正して下さい。";
+
+std::string pageOf(const std::string& headComment, const std::string& title,
+                   const std::string& bodyOpening, const std::string& body) {
+    return headComment +
+           "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" "
+           "\"http://www.w3.org/TR/html4/strict.dtd\"> \r\n <html>\r\n <head>\r\n   <meta "
+           "content=\"text/html; charset=Shift-JIS\" http-equiv=\"content-type\">\r\n   <title>" +
+           title + "</title>\r\n </head>\r\n " + bodyOpening + body + "\r\n<br>\r\n </body></html>";
+}
+
+struct Case {
+    const char* name;
+    std::string input;
+    bool calcMode;
+    std::string headComment;
+    std::string title; // as written in <title>
+    std::string bodyOpening;
+    std::string body;
+    bool missingBrace = false;
+};
+
+class HtmlConverterCases : public testing::TestWithParam<Case> {};
+
+TEST_P(HtmlConverterCases, MakesThePage) {
+    const Case& c = GetParam();
+    HtmlConversion result = HtmlConverter("doc", c.calcMode).convert(c.input);
+    EXPECT_EQ(result.page, pageOf(c.headComment, c.title, c.bodyOpening, c.body));
+    if (c.missingBrace)
+        EXPECT_EQ(result.message, kMissingBrace);
+    else
+        EXPECT_FALSE(result.message.has_value());
+}
+
+const Case kCodes[] = {
+    {"CommentTitleAndBackground",
+     "%made by hand\r\n\\title=My page\r\n\\bgcolor=y\r\nHello\r\nWorld", false,
+     "<!-- %made by hand -->\r\n", "My page.html", kYellow, "Hello<br> \r\nWorld"},
+    {"TitleFallsBackToFileName", "Hello", false, "", "doc.html", kPlain, "Hello"},
+    {"EmptyTitleFallsBackToFileName", "\\title=\r\nHello", false, "", "doc.html", kPlain, "Hello"},
+    {"RuleWithoutExtraBreak", "a\r\n\\-\r\nb", false, "", "doc.html", kPlain,
+     "a<br> \r\n<hr> \r\nb"},
+    {"RuleFollowedByBlanks", "\\- \r\n\\-  \r\n\\-x", false, "", "doc.html", kPlain,
+     "<hr> \r\n<hr> \r\n<hr>x"},
+    {"PlainHeading", "\\h2 Results\r\nnext", false, "", "doc.html", kPlain,
+     "<h2> Results<br> </h2>\r\nnext"},
+    {"RedHeading", "\\h1rTitle\r\nnext", false, "", "doc.html", kPlain,
+     "<h1 style=\"color: rgb(252, 40, 104);\">\r\nTitle<br> </h1>\r\nnext"},
+    {"ColourStylesKeepTheirDoubleBlanks", "\\h3gG\r\n\\h4bB\r\n\\h5yY", false, "", "doc.html",
+     kPlain,
+     "<h3 style=\"color: rgb(51, 255,  51);\">\r\nG<br> </h3>\r\n"
+     "<h4 style=\"color: rgb(102,  0, 204);\">\r\nB<br> </h4>\r\n"
+     "<h5 style=\"color: rgb(255, 204,  0);\">\r\nY</h5>"},
+    {"SpanRedBold", "{\\rB important} text", false, "", "doc.html", kPlain,
+     "<span style=\"color: rgb(252, 40, 104); font-weight: bold; \"> important</span> text"},
+    {"TwoSpansOnALine", "{\\v one} and {\\I two}.", false, "", "doc.html", kPlain,
+     "<span style=\"color: rgb(204, 51, 204); \"> one</span> and "
+     "<span style=\"font-style: italic; \"> two</span>."},
+    {"LastColourLetterWins", "{\\yrg x}", false, "", "doc.html", kPlain,
+     "<span style=\"color: rgb(255, 204,  0); \"> x</span>"},
+    {"UnknownFlagsGiveEmptyStyle", "{\\bf bold} {\\x y}", false, "", "doc.html", kPlain,
+     "<span style=\"color: rgb(102,  0, 204); \"> bold</span> <span style=\"\"> y</span>"},
+    {"MissingBraceStopsTheSpans", "{\\r a} {\\b b\r\n{\\g c", false, "", "doc.html", kPlain,
+     "<span style=\"color: rgb(252, 40, 104); \"> a</span> {\\b b<br> \r\n{\\g c", true},
+    {"NestedSpans", "{\\r a {\\B b} c}", false, "", "doc.html", kPlain,
+     "<span style=\"color: rgb(252, 40, 104); \"> a <span style=\"font-weight: bold; \"> "
+     "b</span> c</span>"},
+    {"SpanAcrossLines", "{\\g a\r\nb}", false, "", "doc.html", kPlain,
+     "<span style=\"color: rgb(51, 255,  51); \"> a<br> \r\nb</span>"},
+    {"TableInCalcMode", "a\tb\r\nc\td\r\ne\tf\r\nplain", true, "", "doc.html", kPlain,
+     kTableOpen + "a" + kNextCell + "b" + kNextRow + "c" + kNextCell + "d" + kNextRow + "e" +
+         kNextCell + "f" + kTableClose + "plain"},
+    {"TabsStayOutsideCalcMode", "a\tb\r\nc\td\r\ne\tf\r\nplain", false, "", "doc.html", kPlain,
+     "a\tb<br> \r\nc\td<br> \r\ne\tf<br> \r\nplain"},
+    {"TwoTablesAndATableOnTheLastLine", "x\r\na\tb\r\ny\r\nc\td", true, "", "doc.html", kPlain,
+     "x<br> \r\n" + kTableOpen + "a" + kNextCell + "b" + kTableClose + "y<br> \r\n" + kTableOpen +
+         "c" + kNextCell + "d" + kTableClose},
+    {"TableEndingWithTheText", "a\tb\r\n", true, "", "doc.html", kPlain,
+     kTableOpen + "a" + kNextCell + "b" + kTableClose},
+    {"CommentLineInTheMiddle", "a\r\n%note\r\n%more\r\nb\r\n%", false, "", "doc.html", kPlain,
+     "a<br> \r\nb"},
+    {"FirstCommentLineStaysWithoutTitle", "%top\r\nbody", false, "<!-- %top -->\r\n", "doc.html",
+     kPlain, "%top<br> \r\nbody"},
+    {"BackgroundBeforeTitleHasNoEffect", "\\bgcolor=r\r\n\\title=T\r\nx", false, "", "T.html",
+     kPlain, "x"},
+};
+INSTANTIATE_TEST_SUITE_P(Codes, HtmlConverterCases, testing::ValuesIn(kCodes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Input that the codes do not expect: nothing is lost, nothing breaks the page.
+const Case kOddInput[] = {
+    {"TitleLineIsTheOnlyLine", "\\title=Only", false, "", "Only.html", kPlain, ""},
+    {"BackgroundOnTheLastLine", "x\r\n\\bgcolor=g", false, "", "doc.html", kGreen, ""},
+    {"EmptyBackgroundLineTakesOnlyItself", "\\bgcolor=\r\nkeep", false, "", "doc.html", kPlain,
+     "keep"},
+    {"BackgroundLetterOnTheLastLine", "\\bgcolor=r", false, "", "doc.html", kRed, ""},
+    {"HeadingCodeAtTheEnd", "abc\\h", false, "", "doc.html", kPlain, "abc\\h"},
+    {"HeadingCodeWithoutText", "abc\\h2", false, "", "doc.html", kPlain, "abc\\h2"},
+    {"HeadingOnTheLastLine", "\\h2 Last", false, "", "doc.html", kPlain, "<h2> Last</h2>"},
+    {"EmptyHeadingEndsWithItsLine", "\\h2 \r\nnext", false, "", "doc.html", kPlain,
+     "<h2> <br> </h2>\r\nnext"},
+    {"UnknownHeadingLetterStaysAsTyped", "\\h2x y\r\n\\hline\r\n\\h7 z", false, "", "doc.html",
+     kPlain, "\\h2x y<br> \r\n\\hline<br> \r\n\\h7 z"},
+    {"CodesInsideAHeadingStayAsTyped", "\\h1 a \\h2 b", false, "", "doc.html", kPlain,
+     "<h1> a \\h2 b</h1>"},
+    {"DocumentTextIsEscaped", "a<b> & \"c\"", false, "", "doc.html", kPlain,
+     "a&lt;b&gt; &amp; &quot;c&quot;"},
+    {"TitleIsEscaped", "\\title=</title><b>\r\n", false, "", "&lt;/title&gt;&lt;b&gt;.html", kPlain,
+     ""},
+    {"HeadCommentCannotEndEarly", "%a--b--->x\r\n", false, "<!-- %a- -b- - ->x -->\r\n", "doc.html",
+     kPlain, "%a--b---&gt;x<br> \r\n"},
+    {"FlagsOtherThanLettersAreNoSpan", "{\\LaTeX} is {\\r\r\nx}", false, "", "doc.html", kPlain,
+     "{\\LaTeX} is {\\r<br> \r\nx}"},
+    {"SpanCodeWithoutBlank", "{\\r", false, "", "doc.html", kPlain, "{\\r"},
+    // 0x95 0x5C is one character whose second byte looks like a backslash.
+    {"BackslashInsideACharacterIsNoCode", "\x95\x5c-\r\n\x95\x5ch2 x\r\n\x95\x5ctitle=y", false, "",
+     "doc.html", kPlain, "\x95\x5c-<br> \r\n\x95\x5ch2 x<br> \r\n\x95\x5ctitle=y"},
+    // 0x95 0x7B and 0x95 0x7D are characters whose second bytes look like braces.
+    {"BracesInsideACharacterAreNoCode", "\x95{\\r a} {\\b x\x95} y}", false, "", "doc.html", kPlain,
+     "\x95{\\r a} <span style=\"color: rgb(102,  0, 204); \"> x\x95}"
+     " y</span>"},
+    {"StrayLeadByteKeepsTheLineEnd", "a\x95\r\nb\x95", false, "", "doc.html", kPlain,
+     "a\x95<br> \r\nb\x95"},
+    {"RowEndingInAHeadingKeepsItsClosingTag", "\\h2 a\tb\r\nc", true, "", "doc.html", kPlain,
+     kTableOpen + "<h2> a" + kNextCell + "b<br> </h2>" + kTableClose + "c"},
+};
+INSTANTIATE_TEST_SUITE_P(OddInput, HtmlConverterCases, testing::ValuesIn(kOddInput),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HtmlConverter, ThousandsOfUnclosedSpansStayAsTyped) {
+    std::string text;
+    for (int i = 0; i < 50000; ++i)
+        text += "{\\rB x ";
+    HtmlConversion result = HtmlConverter("doc", false).convert(text);
+    EXPECT_EQ(result.message, kMissingBrace);
+    std::size_t body = result.page.find(kPlain) + kPlain.size();
+    EXPECT_EQ(result.page.substr(body, text.size()), text);
+}
+
+TEST(HtmlConverter, ManySpansHeadingsAndRowsAreConvertedInOnePass) {
+    std::string text;
+    for (int i = 0; i < 10000; ++i)
+        text += "{\\r a {\\B b} c}\r\n\\h2 t\r\n1\t2\r\n\\-\r\n";
+    HtmlConversion result = HtmlConverter("doc", true).convert(text);
+    EXPECT_FALSE(result.message.has_value());
+    EXPECT_EQ(result.page.find("{\\"), std::string::npos);
+    EXPECT_EQ(result.page.find("\\h"), std::string::npos);
+    EXPECT_EQ(result.page.find('\t'), std::string::npos);
+}
+
+} // namespace
+} // namespace tsk
