@@ -28,7 +28,7 @@ struct ChildOptions {
 // One running outside program, started with posix_spawn, for callers that
 // watch it themselves (the console pane polls its pipes and exitFd()).
 //
-// The program is found as findProgram() says, in the spec's working folder
+// The program is found as findProgram() says, in the ProcessSpec's working folder
 // (absolute or relative to ours) and along the PATH the child will see. The
 // working folder is changed for the child only. Signals the child gets start
 // at their defaults and unblocked; descriptors other than 0-2 are not passed on.
