@@ -1,0 +1,268 @@
+// The compile pipeline with the real TeX Live programs on a Shift-JIS document.
+#include "TexTestSupport.h"
+#include "process/PosixProcessRunner.h"
+#include "tex/TexMessages.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <iconv.h>
+#include <unistd.h>
+
+namespace tsk::test {
+namespace {
+
+using Names = std::vector<std::string>;
+
+bool onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "";
+    std::size_t start = 0;
+    while (start <= folders.size()) {
+        auto end = folders.find(':', start);
+        if (end == std::string::npos)
+            end = folders.size();
+        std::string candidate = folders.substr(start, end - start) + "/" + program;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// pdftotext breaks lines between numbers and titles; compare without blanks.
+std::string withoutBlanks(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' && c != '\n' && c != '\f')
+            out += c;
+    return out;
+}
+
+std::string toShiftJis(const std::string& utf8) {
+    iconv_t cd = iconv_open("CP932", "UTF-8");
+    std::string out(utf8.size() * 2 + 16, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    std::size_t inLeft = utf8.size();
+    char* to = out.data();
+    std::size_t outLeft = out.size();
+    std::size_t done = iconv(cd, &in, &inLeft, &to, &outLeft);
+    iconv_close(cd);
+    EXPECT_NE(done, static_cast<std::size_t>(-1));
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+// Shift-JIS with CR LF line ends, as the editor saves a document.
+std::string document(const std::string& utf8) {
+    std::string crlf;
+    for (char c : utf8) {
+        if (c == '\n')
+            crlf += '\r';
+        crlf += c;
+    }
+    return toShiftJis(crlf);
+}
+
+// Points one of our standard streams elsewhere for the lifetime of the
+// object; the programs inherit it. Their input never waits on a terminal.
+class Redirect {
+public:
+    Redirect(int fd, const std::string& path, int flags) : fd_(fd), saved_(dup(fd)) {
+        int file = open(path.c_str(), flags, 0600);
+        dup2(file, fd_);
+        close(file);
+    }
+    ~Redirect() {
+        dup2(saved_, fd_);
+        close(saved_);
+    }
+    Redirect(const Redirect&) = delete;
+    Redirect& operator=(const Redirect&) = delete;
+
+private:
+    int fd_;
+    int saved_;
+};
+
+// The real runner, recording which programs ran; nothing is opened on screen.
+class RecordingRunner : public PosixProcessRunner {
+public:
+    Names programs;
+    Names opened;
+    std::vector<ProcessSpec> specs;
+
+    int runAndWait(const ProcessSpec& spec) override {
+        specs.push_back(spec);
+        int exit = PosixProcessRunner::runAndWait(spec);
+        if (exit != -1)
+            programs.push_back(spec.program.substr(spec.program.rfind('/') + 1));
+        return exit;
+    }
+    int shellOpen(const std::string& target) override {
+        opened.push_back(target);
+        return kShellOpenStarted;
+    }
+    int count(const std::string& name) const {
+        return static_cast<int>(std::count(programs.begin(), programs.end(), name));
+    }
+};
+
+const char* const kFullDocument = R"(\documentclass{jarticle}
+\usepackage{makeidx}
+\makeindex
+\begin{document}
+\tableofcontents
+\section{はじめに}\label{sec:intro}
+吾輩は猫である。名前はまだ無い\index{ねこ@猫}。
+詳しくは第\ref{sec:next}節と文献\cite{soseki}を参照。
+\section{つぎに}\label{sec:next}
+どこで生れたかとんと見当がつかぬ\index{けんとう@見当}。
+\bibliographystyle{jplain}
+\bibliography{refs}
+\printindex
+\end{document}
+)";
+
+const char* const kBibliography = R"(@book{soseki,
+  author = {夏目 漱石},
+  title = {吾輩は猫である},
+  publisher = {大倉書店},
+  year = {1905}
+}
+)";
+
+class CompileIntegrationTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    SettingsStore settings{dir.file("settings.json")};
+    ScriptedPrompter prompter;
+    RecordingRunner runner;
+    FakeTexDialogs dialogs;
+    FakeTexHost host;
+    std::unique_ptr<TexTools> tools;
+    std::unique_ptr<CompilePipeline> pipeline;
+    std::unique_ptr<PdfOutput> pdf;
+
+    void SetUp() override {
+        for (const char* program : {"platex", "pbibtex", "mendex", "dvipdfmx", "pdftotext"})
+            if (!onPath(program))
+                GTEST_SKIP() << program << " is not on PATH: TeX Live or poppler-utils missing";
+        settings.WriteProfileInt("Settings", "MkIdxNvr", 1);
+        settings.WriteProfileInt("Settings", "PdfNeShow", 1);
+        settings.WriteProfileInt("Settings", "PdfSizeNo", 1);
+        host.path = dir.file("doc.tex");
+        host.logPane = true;
+        tools = std::make_unique<TexTools>(settings, prompter, runner, dialogs, false, "/opt");
+        pipeline = std::make_unique<CompilePipeline>(host, *tools, prompter, settings);
+        pdf = std::make_unique<PdfOutput>(host, *tools, *pipeline, prompter, runner, dialogs,
+                                          settings);
+    }
+
+    void writeDocument(const std::string& utf8) {
+        host.text = document(utf8);
+        dir.write("doc.tex", host.text);
+    }
+
+    // Runs `action` with the programs' input taken from `input` and their
+    // output kept out of the test report.
+    template <typename Action>
+    auto quietly(const std::string& input, Action action) {
+        Redirect in(STDIN_FILENO, input, O_RDONLY);
+        Redirect out(STDOUT_FILENO, dir.file("console.txt"), O_WRONLY | O_CREAT | O_APPEND);
+        Redirect err(STDERR_FILENO, dir.file("console.txt"), O_WRONLY | O_CREAT | O_APPEND);
+        return action();
+    }
+    int compile() {
+        runner.programs.clear();
+        return quietly("/dev/null", [this] { return pipeline->CompileDocument(); });
+    }
+
+    std::string pdfText() {
+        PosixProcessRunner plain;
+        auto result =
+            plain.runHidden({"pdftotext", {"doc.pdf", "-"}, dir.path().string() + "/", {}},
+                            std::chrono::seconds(30));
+        EXPECT_EQ(result.outcome, HiddenOutcome::Finished);
+        return result.standardOutput;
+    }
+};
+
+TEST_F(CompileIntegrationTest, JapaneseDocumentWithContentsCitationAndIndexBecomesAPdf) {
+    writeDocument(kFullDocument);
+    dir.write("refs.bib", toShiftJis(kBibliography));
+
+    // Clean folder: BibTeX for the missing .bbl and a rerun, MakeIndex for
+    // the new .idx and a rerun, one more for the new table of contents.
+    EXPECT_EQ(compile(), 1) << dir.read("doc.log");
+    EXPECT_EQ(runner.programs,
+              (Names{"platex", "pbibtex", "platex", "mendex", "platex", "platex"}));
+    EXPECT_EQ(pipeline->lastCompilerRuns(), 4);
+    EXPECT_TRUE(prompter.messages.empty()) << prompter.messageTexts().front();
+    for (const auto& spec : runner.specs)
+        EXPECT_EQ(spec.environment.at(0).second, "sjis");
+
+    EXPECT_EQ(quietly("/dev/null", [this] { return pdf->MakePdf(); }), 1);
+    std::string text = withoutBlanks(pdfText());
+    for (const char* expected :
+         {"吾輩は猫である。名前はまだ無い。", "どこで生れたかとんと見当がつかぬ。",
+          "第2節と文献[1]を参照", "目次1はじめに12つぎに1", "[1]夏目漱石.吾輩は猫である.",
+          "索引見当,1猫,1"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    EXPECT_EQ(text.find("??"), std::string::npos) << text;
+    EXPECT_EQ(host.logPaneTexts.back(), dir.read("doc.log"));
+
+    // A one-word edit: the .aux names the bibliography, the .idx is rewritten,
+    // the table of contents stays.
+    std::string edited = kFullDocument;
+    edited.replace(edited.find("見当"), std::string("見当").size(), "検討");
+    writeDocument(edited);
+    EXPECT_EQ(compile(), 1);
+    EXPECT_EQ(runner.programs, (Names{"platex", "pbibtex", "platex", "mendex", "platex"}));
+}
+
+TEST_F(CompileIntegrationTest, TableOfContentsNeedsOneRerun) {
+    writeDocument("\\documentclass{jarticle}\n\\begin{document}\n\\tableofcontents\n"
+                  "\\section{日本語の見出し}\n本文です。\n\\end{document}\n");
+    EXPECT_EQ(compile(), 1);
+    EXPECT_EQ(runner.count("platex"), 2);
+    EXPECT_EQ(compile(), 1);
+    EXPECT_EQ(runner.count("platex"), 1);
+}
+
+// The error comes after the first page is out, so a DVI file is written.
+TEST_F(CompileIntegrationTest, AnErrorLeftWithXFailsWithoutAMessage) {
+    writeDocument("\\documentclass{jarticle}\n\\begin{document}\n日本語\\clearpage\n"
+                  "\\undefinedmacro\n\\end{document}\n");
+    dir.write("answer.txt", "x\n");
+    int result = quietly(dir.file("answer.txt"), [this] { return pipeline->CompileDocument(); });
+    EXPECT_EQ(result, 0);
+    EXPECT_NE(dir.read("doc.log").find("\n? x"), std::string::npos);
+    EXPECT_EQ(runner.count("platex"), 1);
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_TRUE(host.events.empty());
+}
+
+// No page is out when TeX stops at the end of its input: no DVI file.
+TEST_F(CompileIntegrationTest, AnErrorWithNoAnswerFailsAndShowsTheLog) {
+    writeDocument("\\documentclass{jarticle}\n\\begin{document}\n\\undefinedmacro\n"
+                  "\\end{document}\n");
+    EXPECT_EQ(compile(), 0);
+    EXPECT_EQ(runner.count("platex"), 1);
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_EQ(host.events, (Names{"text", "hint 190", "scroll"}));
+}
+
+TEST_F(CompileIntegrationTest, ShowPdfFromNothingCompilesConvertsAndOpens) {
+    writeDocument("\\documentclass{jarticle}\n\\begin{document}\n漢字かな交じり文。\n"
+                  "\\end{document}\n");
+    quietly("/dev/null", [this] {
+        pdf->ShowPdf();
+        return 0;
+    });
+    EXPECT_EQ(runner.programs, (Names{"platex", "dvipdfmx"}));
+    EXPECT_EQ(runner.opened, Names{dir.file("doc.pdf")});
+    EXPECT_NE(pdfText().find("漢字かな交じり文。"), std::string::npos);
+}
+
+} // namespace
+} // namespace tsk::test
