@@ -2,7 +2,9 @@
 
 #include "calc/CalcView.h"
 #include "calc/GridText.h"
+#include "sjis/Sjis.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tsk {
@@ -68,9 +70,16 @@ int resultRowPosition(const CalcView& view, Side side) {
     return grid::RowEnd(text, grid::RowStartAt(text, state.m_nSelEnd));
 }
 
+// The caret goes back to the recorded selection start; a new row inserted
+// before it may have put a double-byte character there, whose start is taken.
 void caretToRecordedStart(CalcView& view) {
-    const int start = view.State().m_nSelStart;
-    view.Text().SetSel(start, start);
+    const std::string text = view.Text().GetText();
+    const int start = std::clamp(view.State().m_nSelStart, 0, static_cast<int>(text.size()));
+    auto caret = static_cast<std::size_t>(grid::RowStartAt(text, start));
+    while (sjis::nextCharOffset(text, caret) <= static_cast<std::size_t>(start) &&
+           caret < static_cast<std::size_t>(start))
+        caret = sjis::nextCharOffset(text, caret);
+    view.Text().SetSel(static_cast<int>(caret), static_cast<int>(caret));
     view.Text().ScrollCaret();
 }
 
