@@ -24,7 +24,9 @@ public:
     // Points the document at `path` (the path joins the recent-file list),
     // makes `text` the view's whole text and saves it there through the
     // document's save, so an existing file is kept under the backup rule.
-    // Returns whether the file was written; the document reports its own errors.
+    // The page may be longer than the text limit of the editor; it must be
+    // written whole. Returns whether the file was written; the document
+    // reports its own errors.
     virtual bool saveTextAs(const std::string& path, const std::string& text) = 0;
     // Points the document back at `path` (it joins the recent-file list again),
     // puts `text` back as the view's unmodified text and runs the view's

@@ -96,10 +96,11 @@ std::string commentSafe(std::string_view line) {
 } // namespace
 
 HtmlConverter::HtmlConverter(std::string_view fileTitle, bool calcMode)
-    : calcMode_(calcMode), title_(fileTitle) {}
+    : calcMode_(calcMode), fileTitle_(fileTitle) {}
 
 HtmlConversion HtmlConverter::convert(std::string_view documentText) {
     text_ = documentText;
+    title_ = fileTitle_;
     bodyOpening_ = kPlainBody;
     headComment_.clear();
     message_.reset();

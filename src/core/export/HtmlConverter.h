@@ -39,6 +39,7 @@ private:
     std::string page() const;
 
     bool calcMode_;
+    std::string fileTitle_;
     std::string text_;
     std::string title_;
     std::string bodyOpening_;

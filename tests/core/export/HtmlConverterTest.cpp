@@ -145,6 +145,14 @@ const Case kOddInput[] = {
 INSTANTIATE_TEST_SUITE_P(OddInput, HtmlConverterCases, testing::ValuesIn(kOddInput),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(HtmlConverter, EachConversionStartsFromTheFileTitle) {
+    HtmlConverter converter("doc", false);
+    converter.convert("\\title=First\r\n\\bgcolor=r\r\n{\\r x");
+    HtmlConversion second = converter.convert("plain");
+    EXPECT_EQ(second.page, pageOf("", "doc.html", kPlain, "plain"));
+    EXPECT_FALSE(second.message.has_value());
+}
+
 TEST(HtmlConverter, ThousandsOfUnclosedSpansStayAsTyped) {
     std::string text;
     for (int i = 0; i < 50000; ++i)
