@@ -3,6 +3,8 @@
 #include "sjis/Sjis.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iconv.h>
 #include <stdexcept>
 
@@ -36,6 +38,26 @@ public:
         return static_cast<int>(outCapacity - outLeft);
     }
 
+    // Converts all of `in`, skipping what cannot be converted (for a
+    // descriptor opened with //IGNORE, which reports EILSEQ as it goes on).
+    std::string convertAll(const void* in, std::size_t inLength) {
+        std::string out(inLength * 2 + 16, '\0');
+        char* inPtr = const_cast<char*>(static_cast<const char*>(in));
+        char* outPtr = out.data();
+        std::size_t inLeft = inLength;
+        std::size_t outLeft = out.size();
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        while (inLeft > 0) {
+            std::size_t before = inLeft;
+            if (iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1))
+                break;
+            if (errno != EILSEQ || inLeft == before)
+                break;
+        }
+        out.resize(out.size() - outLeft);
+        return out;
+    }
+
 private:
     iconv_t cd_;
 };
@@ -46,17 +68,6 @@ char16_t decodeWithIconv(Iconv& decoder, const unsigned char* bytes, std::size_t
     if (decoder.convert(bytes, length, out, sizeof out) != 2)
         return Cp932Codec::kReplacement;
     return out[0];
-}
-
-// The code iconv encodes `ch` to (0 when none).
-std::uint16_t encodeWithIconv(Iconv& encoder, char16_t ch) {
-    unsigned char out[8];
-    int length = encoder.convert(&ch, sizeof ch, out, sizeof out);
-    if (length == 1)
-        return out[0];
-    if (length == 2)
-        return static_cast<std::uint16_t>(out[0] << 8 | out[1]);
-    return 0;
 }
 
 void appendUtf8(std::string& out, char16_t ch) {
@@ -100,6 +111,52 @@ void appendCode(std::string& out, std::uint16_t code) {
     out += static_cast<char>(code & 0xFF);
 }
 
+int pairSlot(unsigned char lead, unsigned char trail) {
+    int leadIndex = lead <= 0x9F ? lead - 0x81 : lead - 0xE0 + 31;
+    return leadIndex * 256 + trail;
+}
+
+bool decodeLeadInOneGo(Iconv& decoder, unsigned char lead, std::vector<char16_t>& pairs) {
+    // Every pair of this lead byte followed by LF, in one conversion. An
+    // unassigned pair leaves an empty line, or its second byte decoded alone
+    // (ASCII or half-width katakana, which no pair decodes to). When the lines
+    // do not come out one per pair, the caller decodes pair by pair.
+    std::string in;
+    std::vector<unsigned char> trails;
+    for (int trail = 0x40; trail <= 0xFC; ++trail)
+        if (sjis::isTrailByte(static_cast<unsigned char>(trail))) {
+            trails.push_back(static_cast<unsigned char>(trail));
+            in += static_cast<char>(lead);
+            in += static_cast<char>(trail);
+            in += '\n';
+        }
+    std::string out = decoder.convertAll(in.data(), in.size());
+    std::u16string units(out.size() / 2, u'\0');
+    std::memcpy(units.data(), out.data(), units.size() * 2);
+    std::vector<std::u16string_view> lines;
+    for (std::size_t start = 0, end; (end = units.find(u'\n', start)) != std::u16string::npos;
+         start = end + 1)
+        lines.push_back(std::u16string_view(units).substr(start, end - start));
+    if (lines.size() != trails.size())
+        return false;
+    for (std::size_t i = 0; i < trails.size(); ++i) {
+        bool single = lines[i].size() == 1 && lines[i][0] >= 0x80 &&
+                      !(lines[i][0] >= 0xFF61 && lines[i][0] <= 0xFF9F);
+        pairs[static_cast<std::size_t>(pairSlot(lead, trails[i]))] =
+            single ? lines[i][0] : Cp932Codec::kReplacement;
+    }
+    return true;
+}
+
+void decodeLeadPairByPair(Iconv& decoder, unsigned char lead, std::vector<char16_t>& pairs) {
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+        unsigned char in[2] = {lead, static_cast<unsigned char>(trail)};
+        if (sjis::isTrailByte(in[1]))
+            pairs[static_cast<std::size_t>(pairSlot(lead, in[1]))] =
+                decodeWithIconv(decoder, in, 2);
+    }
+}
+
 } // namespace
 
 std::size_t DecodedText::charIndexOfByte(std::size_t byteOffset) const {
@@ -120,8 +177,7 @@ Cp932Codec::Cp932Codec() : pairs_(kLeadCount * 256, kReplacement), codes_(0x1000
 }
 
 int Cp932Codec::pairIndex(unsigned char lead, unsigned char trail) {
-    int leadIndex = lead <= 0x9F ? lead - 0x81 : lead - 0xE0 + 31;
-    return leadIndex * 256 + trail;
+    return pairSlot(lead, trail);
 }
 
 char16_t Cp932Codec::decodePair(unsigned char lead, unsigned char trail) const {
@@ -136,17 +192,11 @@ void Cp932Codec::buildDecodeTables() {
         unsigned char in[1] = {static_cast<unsigned char>(byte)};
         singles_[byte] = sjis::isLeadByte(in[0]) ? kReplacement : decodeWithIconv(decoder, in, 1);
     }
-    for (int lead = 0x81; lead <= 0xFC; ++lead) {
-        if (!sjis::isLeadByte(static_cast<unsigned char>(lead)))
-            continue;
-        for (int trail = 0x40; trail <= 0xFC; ++trail) {
-            unsigned char in[2] = {static_cast<unsigned char>(lead),
-                                   static_cast<unsigned char>(trail)};
-            if (sjis::isTrailByte(in[1]))
-                pairs_[static_cast<std::size_t>(pairIndex(in[0], in[1]))] =
-                    decodeWithIconv(decoder, in, 2);
-        }
-    }
+    Iconv batchDecoder("UTF-16LE//IGNORE", "CP932");
+    for (int lead = 0x81; lead <= 0xFC; ++lead)
+        if (sjis::isLeadByte(static_cast<unsigned char>(lead)) &&
+            !decodeLeadInOneGo(batchDecoder, static_cast<unsigned char>(lead), pairs_))
+            decodeLeadPairByPair(decoder, static_cast<unsigned char>(lead), pairs_);
 }
 
 void Cp932Codec::buildEncodeTable() {
@@ -165,12 +215,10 @@ void Cp932Codec::buildEncodeTable() {
         }
     // Then iconv's own choice where it names a code of the same character
     // (duplicates), or a two-byte code for a character decoding never yields.
-    Iconv encoder("CP932", "UTF-16LE");
-    for (int unit = 1; unit < 0x10000; ++unit) {
-        if (unit >= 0xD800 && unit <= 0xDFFF)
-            continue;
+    std::vector<std::uint16_t> preferred = encodeAllWithIconv();
+    for (int unit = 0x80; unit < 0x10000; ++unit) {
         char16_t ch = static_cast<char16_t>(unit);
-        std::uint16_t code = encodeWithIconv(encoder, ch);
+        std::uint16_t code = preferred[ch];
         if (code < 0x100)
             continue;
         char16_t back = decodePair(static_cast<unsigned char>(code >> 8),
@@ -180,6 +228,36 @@ void Cp932Codec::buildEncodeTable() {
         if (sameCharacter || twoByteVariant)
             codes_[ch] = code;
     }
+}
+
+std::vector<std::uint16_t> Cp932Codec::encodeAllWithIconv() {
+    // One conversion of every non-ASCII unit, each followed by LF; with
+    // //IGNORE a unit iconv cannot encode leaves an empty line. No CP932 code
+    // contains the byte 0x0A, so the lines stay aligned.
+    std::u16string units;
+    units.reserve(2 * 0x10000);
+    for (int unit = 0x80; unit < 0x10000; ++unit) {
+        if (unit >= 0xD800 && unit <= 0xDFFF)
+            continue;
+        units += static_cast<char16_t>(unit);
+        units += u'\n';
+    }
+    std::string out = Iconv("CP932//IGNORE", "UTF-16LE").convertAll(units.data(), units.size() * 2);
+    std::vector<std::uint16_t> codes(0x10000, 0);
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < units.size(); i += 2) {
+        std::size_t lineEnd = out.find('\n', lineStart);
+        if (lineEnd == std::string::npos)
+            break;
+        std::size_t length = lineEnd - lineStart;
+        auto byte = [&](std::size_t k) { return static_cast<unsigned char>(out[lineStart + k]); };
+        if (length == 1)
+            codes[units[i]] = byte(0);
+        else if (length == 2)
+            codes[units[i]] = static_cast<std::uint16_t>(byte(0) << 8 | byte(1));
+        lineStart = lineEnd + 1;
+    }
+    return codes;
 }
 
 template <typename Sink>

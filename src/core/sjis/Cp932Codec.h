@@ -72,6 +72,7 @@ private:
     Cp932Codec();
     void buildDecodeTables();
     void buildEncodeTable();
+    static std::vector<std::uint16_t> encodeAllWithIconv();
     static int pairIndex(unsigned char lead, unsigned char trail);
     template <typename Sink>
     void decodeInto(std::string_view bytes, Sink&& sink) const;

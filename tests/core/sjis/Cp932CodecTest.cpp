@@ -3,6 +3,7 @@
 #include "sjis/Sjis.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 #include <map>
 
 using tsk::Cp932Codec;
@@ -142,4 +143,36 @@ TEST(Cp932Codec, ConvertsUtf8) {
     EXPECT_EQ(encoded.bytes, "\x95\x5c\x8e\xa6 !");
     std::vector<std::size_t> expected = {7, 9};
     EXPECT_EQ(encoded.unmappable, expected);
+}
+
+TEST(Cp932Codec, TablesAgreeWithIconvPairByPair) {
+    iconv_t decoder = iconv_open("UTF-16LE", "CP932");
+    ASSERT_NE(decoder, reinterpret_cast<iconv_t>(-1));
+    int checked = 0;
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+        if (!tsk::sjis::isLeadByte(static_cast<unsigned char>(lead)))
+            continue;
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+            char16_t out[4] = {};
+            char* inPtr = in;
+            char* outPtr = reinterpret_cast<char*>(out);
+            std::size_t inLeft = 2;
+            std::size_t outLeft = sizeof out;
+            iconv(decoder, nullptr, nullptr, nullptr, nullptr);
+            bool ok = iconv(decoder, &inPtr, &inLeft, &outPtr, &outLeft) !=
+                          static_cast<std::size_t>(-1) &&
+                      inLeft == 0 && outLeft == sizeof out - 2;
+            char16_t expected = ok ? out[0] : Cp932Codec::kReplacement;
+            if (!tsk::sjis::isTrailByte(static_cast<unsigned char>(trail)))
+                expected = Cp932Codec::kReplacement;
+            ASSERT_EQ(codec().decodePair(static_cast<unsigned char>(lead),
+                                         static_cast<unsigned char>(trail)),
+                      expected)
+                << std::hex << lead << trail;
+            ++checked;
+        }
+    }
+    iconv_close(decoder);
+    EXPECT_GT(checked, 10000);
 }
