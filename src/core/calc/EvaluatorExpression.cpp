@@ -122,14 +122,14 @@ std::string TakePieces(const std::string& text, char mark, Take take) {
     std::string rest;
     std::size_t i = 0;
     while (i < text.size()) {
-        if (text[i] != mark) {
-            rest += text[i++];
-            continue;
-        }
-        std::size_t end = text.find_first_of("*/", i + 1);
+        const std::size_t found = text.find(mark, i);
+        rest.append(text, i, found == npos ? npos : found - i);
+        if (found == npos)
+            break;
+        std::size_t end = text.find_first_of("*/", found + 1);
         if (end == npos)
             end = text.size();
-        take(std::string_view(text).substr(i + 1, end - i - 1));
+        take(std::string_view(text).substr(found + 1, end - found - 1));
         i = end;
     }
     return rest;
@@ -175,11 +175,16 @@ std::vector<std::string> EvaluatorExpression::SplitParentheses(const std::string
         return {text};
     std::string out;
     std::vector<std::size_t> opens;
-    for (char c : text) {
-        if (c != ')') {
-            if (c == '(')
-                opens.push_back(out.size());
-            out += c;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t found = text.find_first_of("()", i);
+        out.append(text, i, found == npos ? npos : found - i);
+        if (found == npos)
+            break;
+        i = found + 1;
+        if (text[found] == '(') {
+            opens.push_back(out.size());
+            out += '(';
             continue;
         }
         if (opens.empty()) {
@@ -205,12 +210,15 @@ std::string EvaluatorExpression::ReplacePlaceholders(std::string_view segment,
     out.reserve(segment.size());
     std::size_t i = 0;
     while (i < segment.size()) {
+        const std::size_t found = FindText(segment, kPlaceholderStart, i);
+        out.append(segment, i, found == npos ? npos : found - i);
+        if (found == npos)
+            break;
         std::size_t end = 0;
-        const std::size_t index = PlaceholderIndex(segment, i, values.size(), end);
+        const std::size_t index = PlaceholderIndex(segment, found, values.size(), end);
         if (index == npos) {
-            const std::size_t length = CharLength(segment, i);
-            out.append(segment, i, length);
-            i += length;
+            out += segment[found];
+            i = found + 1;
             continue;
         }
         const std::string& value = values[index];
