@@ -12,7 +12,7 @@ namespace {
 // Length of the common prefix. Whole blocks are compared with memcmp, which is
 // far faster than a byte loop on a megabyte of text.
 std::size_t commonPrefix(const char* a, const char* b, std::size_t length) {
-    constexpr std::size_t kBlock = 256;
+    constexpr std::size_t kBlock = 4096;
     std::size_t done = 0;
     while (done + kBlock <= length && std::memcmp(a + done, b + done, kBlock) == 0)
         done += kBlock;
@@ -23,7 +23,7 @@ std::size_t commonPrefix(const char* a, const char* b, std::size_t length) {
 
 // Length of the common suffix of the last `length` bytes before `aEnd`/`bEnd`.
 std::size_t commonSuffix(const char* aEnd, const char* bEnd, std::size_t length) {
-    constexpr std::size_t kBlock = 256;
+    constexpr std::size_t kBlock = 4096;
     std::size_t done = 0;
     while (done + kBlock <= length &&
            std::memcmp(aEnd - done - kBlock, bEnd - done - kBlock, kBlock) == 0)
@@ -150,8 +150,10 @@ bool UndoStore::CanRedo() const {
     return history_.current < top() && !pane_.isReadOnly();
 }
 
+// Undo and Redo do nothing while their commands are disabled (read-only text
+// included), whichever key or button sent them.
 void UndoStore::Undo() {
-    if (history_.current == 0)
+    if (!CanUndo())
         return;
     history_.steps[history_.current].selection = pane_.selection();
     --history_.current;
@@ -160,7 +162,7 @@ void UndoStore::Undo() {
 }
 
 void UndoStore::Redo() {
-    if (history_.current >= top())
+    if (!CanRedo())
         return;
     ApplyForward(history_.text, history_.deltas[history_.current]);
     ++history_.current;

@@ -199,6 +199,8 @@ TEST_F(UndoStoreTest, ReadOnlyDisablesUndoAndRedo) {
     pane.readOnly = true;
     EXPECT_FALSE(store.CanUndo());
     EXPECT_FALSE(store.CanRedo());
+    store.Redo();
+    EXPECT_EQ(pane.content, "");
     pane.readOnly = false;
     EXPECT_TRUE(store.CanRedo());
 }
