@@ -27,7 +27,6 @@ public:
 
 private:
     struct Snapshot;
-    class Files;
 
     int compileLatex();
     void bibliography(const Snapshot& before, int firstExit, bool& quit);

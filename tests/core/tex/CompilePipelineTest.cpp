@@ -323,6 +323,21 @@ TEST_F(CompilePipelineTest, ACompileNeverReentersWhileAProgramRuns) {
     EXPECT_EQ(world.runner.runs.size(), 1u);
 }
 
+TEST(CompilePipelineEnglishTest, TheWarningIsInEnglishForTheEnglishInterface) {
+    TexWorld world;
+    TexTools tools(world.settings, world.prompter, world.runner, world.dialogs, true, "/i",
+                   world.knownFolders);
+    CompilePipeline pipeline(world.host, tools, world.prompter, world.settings);
+    world.behaviour["platex"] = [&](const ProcessSpec&) {
+        world.dir.write("doc.dvi", "DVI");
+        world.dir.write("doc.log", "LaTeX Warning: Reference `a' undefined.\n");
+        return 0;
+    };
+    EXPECT_EQ(pipeline.CompileDocument(), 1);
+    EXPECT_EQ(world.prompter.messageTexts(),
+              std::vector<std::string>{texmsg::kLaTeXWarning.english});
+}
+
 TEST(CompileTargetTest, TeXCommandsAreEnabledOnlyForTexAndTEX) {
     for (auto [path, enabled] :
          {std::pair{"/d/a.tex", true}, std::pair{"/d/a.TEX", true}, std::pair{"/d/a.Tex", false},
