@@ -56,6 +56,8 @@ TEST_F(CompilePipelineTest, FirstCompileWithATableOfContentsRunsTwice) {
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(world.pipeline().lastCompilerRuns(), 2);
     EXPECT_TRUE(world.prompter.messages.empty());
+    EXPECT_EQ(world.runner.runs[0].program, "platex");
+    EXPECT_EQ(world.settings.GetProfileString("Settings", "TeX", "<absent>"), "<absent>");
 }
 
 TEST_F(CompilePipelineTest, LabelsWithAChangingTocGetTheSettlingRerun) {

@@ -72,6 +72,18 @@ TEST_F(PdfOutputTest, ChoosePaperSizeStoresTheDialogOnOk) {
     EXPECT_EQ(world.dialogs.paperShown[1].fromNow, 1);
 }
 
+TEST_F(PdfOutputTest, AChoiceUntilTheNextStartIsGoneAfterARestart) {
+    world.dialogs.paperAnswers = {PdfPaperDialogData{1, 0, 7}};
+    EXPECT_EQ(world.pdf().ChoosePaperSize(), 1);
+    EXPECT_EQ(world.pdf().noDialog(), 1);
+    PdfOutput restarted(world.host, world.tools(), world.pipeline(), world.prompter, world.runner,
+                        world.dialogs, world.settings);
+    EXPECT_EQ(restarted.noDialog(), 0);
+    EXPECT_EQ(restarted.paperSizeNo(), 1);
+    EXPECT_EQ(setting("PdfSizeNo"), 1);
+    EXPECT_EQ(setting("PdfNShow"), 0);
+}
+
 TEST(PdfPaperDialogDataTest, TheTwoBoxesExcludeEachOther) {
     PdfPaperDialogData data;
     data.clickUntilRestart();
