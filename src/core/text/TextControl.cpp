@@ -49,6 +49,12 @@ void TextControl::SetSel(int start, int end) {
     active_ = end < 0 ? GetWindowTextLength() : snap(clampOffset(end));
 }
 
+std::string TextControl::GetSelText() const {
+    TextSelection selection = GetSel();
+    return text_.substr(static_cast<std::size_t>(selection.start),
+                        static_cast<std::size_t>(selection.end - selection.start));
+}
+
 void TextControl::ExtendSel(int activeEnd) {
     active_ = snap(clampOffset(activeEnd));
 }
@@ -151,6 +157,12 @@ CharHit TextControl::CharFromPos(int x, int y) const {
 
 int TextControl::VisibleLineCount() const {
     return std::max(1, (rect_.bottom - rect_.top) / measure_.lineHeight());
+}
+
+int TextControl::GetLineWidth(int line) const {
+    if (line < 0 || line >= rowCount())
+        return 0;
+    return xInRow(line, rowEnd(line));
 }
 
 int TextControl::LogicalLineIndex(int logicalLine) const {

@@ -106,6 +106,8 @@ public:
     void SetSel(int start, int end);
     // Moves the active end, keeping the anchor (Shift with a movement key).
     void ExtendSel(int activeEnd);
+    // The selected bytes (for Cut and Copy).
+    std::string GetSelText() const;
     int AnchorOffset() const { return anchor_; }
     int ActiveOffset() const { return active_; }
 
@@ -141,6 +143,9 @@ public:
     CharHit CharFromPos(int x, int y) const;
     // Whole display lines that fit the formatting rectangle (at least 1).
     int VisibleLineCount() const;
+    // Width in pixels of a display line's characters, tabs expanded (for the
+    // horizontal scroll range; costs one pass over the line).
+    int GetLineWidth(int line) const;
 
     // Logical lines (between line feeds).
     int GetLogicalLineCount() const { return lines_.count(); }

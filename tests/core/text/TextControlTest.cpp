@@ -54,6 +54,15 @@ TEST_F(TextControlTest, SelectionKeepsAnchorAndActiveEnd) {
     EXPECT_EQ(control.GetSel(), (TextSelection{16, 16}));
 }
 
+TEST_F(TextControlTest, SelectedTextAndLineWidth) {
+    control.SetSel(9, 4);
+    EXPECT_EQ(control.GetSelText(), "\x82\xa0\x95\x5c"
+                                    "c");
+    EXPECT_EQ(control.GetLineWidth(1), 16 + 16 + 8);
+    EXPECT_EQ(control.GetLineWidth(2), 0);
+    EXPECT_EQ(control.GetLineWidth(9), 0);
+}
+
 TEST_F(TextControlTest, SelectionSnapsOutOfCharactersAndLineEnds) {
     control.SetSel(5, 7); // inside "あ" and inside "表" (trail byte 0x5C)
     EXPECT_EQ(control.GetSel(), (TextSelection{4, 6}));
