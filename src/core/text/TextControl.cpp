@@ -122,10 +122,11 @@ int TextControl::LineLength(int offset) const {
 }
 
 bool TextControl::LineScroll(int charCount, int lineCount) {
-    firstVisibleLine_ += lineCount;
-    clampFirstVisibleLine();
-    if (!wordWrap_)
-        SetHorizontalScroll(horizontalScroll_ + charCount * measure_.averageCharWidth());
+    long long line = static_cast<long long>(firstVisibleLine_) + lineCount;
+    firstVisibleLine_ = static_cast<int>(std::clamp(line, 0LL, rowCount() - 1LL));
+    long long x =
+        horizontalScroll_ + static_cast<long long>(charCount) * measure_.averageCharWidth();
+    SetHorizontalScroll(static_cast<int>(std::clamp(x, 0LL, static_cast<long long>(INT_MAX))));
     return true;
 }
 
