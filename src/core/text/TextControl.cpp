@@ -49,6 +49,20 @@ void TextControl::SetSel(int start, int end) {
     active_ = end < 0 ? GetWindowTextLength() : snap(clampOffset(end));
 }
 
+int TextControl::NextCharOffset(int offset) const {
+    int at = snap(clampOffset(offset));
+    if (text_.compare(static_cast<std::size_t>(at), 2, "\r\n") == 0)
+        return at + 2;
+    return static_cast<int>(sjis::nextCharOffset(text_, static_cast<std::size_t>(at)));
+}
+
+int TextControl::PreviousCharOffset(int offset) const {
+    int at = snap(clampOffset(offset));
+    if (at >= 2 && text_.compare(static_cast<std::size_t>(at) - 2, 2, "\r\n") == 0)
+        return at - 2;
+    return static_cast<int>(sjis::previousCharOffset(text_, static_cast<std::size_t>(at)));
+}
+
 std::string TextControl::GetSelText() const {
     TextSelection selection = GetSel();
     return text_.substr(static_cast<std::size_t>(selection.start),

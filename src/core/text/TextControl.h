@@ -106,6 +106,9 @@ public:
     void SetSel(int start, int end);
     // Moves the active end, keeping the anchor (Shift with a movement key).
     void ExtendSel(int activeEnd);
+    // Caret steps for Left and Right: one character, a CR LF counting as one.
+    int NextCharOffset(int offset) const;
+    int PreviousCharOffset(int offset) const;
     // The selected bytes (for Cut and Copy).
     std::string GetSelText() const;
     int AnchorOffset() const { return anchor_; }

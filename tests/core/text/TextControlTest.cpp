@@ -2,6 +2,7 @@
 
 #include "support/FixedTextMetrics.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using tsk::TextChange;
@@ -52,6 +53,20 @@ TEST_F(TextControlTest, SelectionKeepsAnchorAndActiveEnd) {
     EXPECT_EQ(control.GetSel(), (TextSelection{0, 16}));
     control.SetSel(100, 200);
     EXPECT_EQ(control.GetSel(), (TextSelection{16, 16}));
+}
+
+TEST_F(TextControlTest, CaretStepsOverCharactersAndLineEnds) {
+    std::vector<int> forward = {0};
+    while (forward.back() < control.GetWindowTextLength())
+        forward.push_back(control.NextCharOffset(forward.back()));
+    EXPECT_EQ(forward, (std::vector<int>{0, 1, 2, 4, 6, 8, 9, 11, 13, 14, 15, 16}));
+    std::vector<int> backward = {16};
+    while (backward.back() > 0)
+        backward.push_back(control.PreviousCharOffset(backward.back()));
+    std::reverse(backward.begin(), backward.end());
+    EXPECT_EQ(backward, forward);
+    EXPECT_EQ(control.NextCharOffset(16), 16);
+    EXPECT_EQ(control.PreviousCharOffset(0), 0);
 }
 
 TEST_F(TextControlTest, SelectedTextAndLineWidth) {
