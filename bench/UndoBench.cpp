@@ -138,4 +138,31 @@ void BM_ReplaceAllTenThousand(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplaceAllTenThousand)->Unit(benchmark::kMillisecond);
 
+// Split panes: the idle pass copies the history with the higher top over the
+// other pane's; measured with a full history over a full-size document.
+void BM_CopyFullHistoryToOtherPane(benchmark::State& state) {
+    MemoryPane pane;
+    pane.content = makeDocument("", 0);
+    UndoStore store(pane);
+    pane.undo = &store;
+    for (std::size_t i = 0; i + 1 < UndoStore::kCapacity; ++i) {
+        std::size_t at = (i * 1047) % (kDocumentSize / 48) * 48;
+        pane.setSelection({at, at + 1});
+        pane.replaceSelection(i % 2 == 0 ? "x" : "y");
+    }
+    MemoryPane otherPane;
+    otherPane.content = pane.content;
+    UndoStore other(otherPane);
+    std::size_t round = 0;
+    for (auto _ : state) {
+        // A new selection changes the history, so that it is copied again.
+        pane.setSelection({0, 1 + round++ % 2});
+        store.RememberSelection();
+        store.CopyTo(other);
+        benchmark::DoNotOptimize(other.top());
+    }
+    state.counters["steps"] = static_cast<double>(store.top() + 1);
+}
+BENCHMARK(BM_CopyFullHistoryToOtherPane)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -45,8 +45,14 @@ UndoStore::UndoStore(EditPane& pane) : pane_(pane) {
     Initialize();
 }
 
+void UndoStore::Changed() {
+    static std::uint64_t lastVersion = 0;
+    history_.version = ++lastVersion;
+}
+
 void UndoStore::Initialize() {
     history_ = History{};
+    Changed();
     history_.text = std::string(pane_.text());
     history_.steps.push_back(StepInfo{0, pane_.selection(), true});
 }
@@ -69,6 +75,13 @@ void UndoStore::ApplyForward(std::string& text, const Delta& delta) {
 
 void UndoStore::ApplyBackward(std::string& text, const Delta& delta) {
     text.replace(delta.offset, delta.after.size(), delta.before);
+}
+
+void UndoStore::SetAutoRecording(bool on) {
+    if (history_.autoRecording != on) {
+        history_.autoRecording = on;
+        Changed();
+    }
 }
 
 void UndoStore::DropOldest() {
@@ -101,6 +114,7 @@ void UndoStore::RecordSnapshot() {
     }
     ApplyForward(history_.text, history_.deltas[index - 1]);
     history_.current = index;
+    Changed();
     pane_.setModified(true);
 }
 
@@ -120,14 +134,19 @@ void UndoStore::RememberSelection() {
     if (selection.empty())
         return;
     StepInfo& info = history_.steps[history_.current];
-    info.firstLine = pane_.firstVisibleLine();
+    int firstLine = pane_.firstVisibleLine();
+    if (info.firstLine == firstLine && info.selection == selection)
+        return;
+    info.firstLine = firstLine;
     info.selection = selection;
+    Changed();
 }
 
 void UndoStore::MarkSaved() {
     for (StepInfo& info : history_.steps)
         info.saved = false;
     history_.steps[history_.current].saved = true;
+    Changed();
 }
 
 void UndoStore::OnUpdate(int updateHint) {
@@ -170,6 +189,7 @@ void UndoStore::Redo() {
 }
 
 void UndoStore::Restore() {
+    Changed();
     const StepInfo& info = history_.steps[history_.current];
     pane_.setText(history_.text);
     pane_.lineScroll(info.firstLine);
@@ -192,7 +212,7 @@ std::string UndoStore::SnapshotText(std::size_t index) const {
 }
 
 void UndoStore::CopyTo(UndoStore& other) const {
-    if (&other != this)
+    if (other.history_.version != history_.version)
         other.history_ = history_;
 }
 

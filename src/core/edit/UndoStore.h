@@ -31,7 +31,7 @@ public:
     // selection, marked saved; automatic recording on.
     void Initialize();
 
-    void SetAutoRecording(bool on) { history_.autoRecording = on; }
+    void SetAutoRecording(bool on);
     bool autoRecording() const { return history_.autoRecording; }
 
     // Appends the pane's state as the step after the current one. Steps above
@@ -81,12 +81,16 @@ private:
         std::string text;         // the text of the current step
         std::size_t current = 0;
         bool autoRecording = true;
+        // Changes with every change of the history; equal versions mean equal
+        // histories, so an idle pass need not copy again.
+        std::uint64_t version = 0;
     };
 
     static Delta MakeDelta(std::string_view from, std::string_view to);
     static void ApplyForward(std::string& text, const Delta& delta);
     static void ApplyBackward(std::string& text, const Delta& delta);
     void DropOldest();
+    void Changed();
     void Restore();
 
     EditPane& pane_;

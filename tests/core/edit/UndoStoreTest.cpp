@@ -226,6 +226,49 @@ TEST_F(UndoStoreTest, SplitPanesTakeTheHistoryWithTheHigherTop) {
     EXPECT_EQ(other.content, "a");
 }
 
+// Two panes edited in turn, aligned after every action as the idle pass does:
+// both must end up with the same history whichever pane acted last.
+TEST_F(UndoStoreTest, AlignedPanesKeepOneHistory) {
+    pane.onChange = nullptr;
+    open("start");
+    FakePane second;
+    second.setText("start");
+    UndoStore secondStore(second);
+    FakePane* panes[] = {&pane, &second};
+    UndoStore* stores[] = {&store, &secondStore};
+    std::mt19937 random(7);
+    for (int round = 0; round < 400; ++round) {
+        std::size_t active = random() % 2;
+        FakePane& p = *panes[active];
+        UndoStore& s = *stores[active];
+        switch (random() % 5) {
+        case 0:
+        case 1:
+            p.setSelection({random() % (p.content.size() + 1), 0});
+            p.setSelection({p.sel.start, p.sel.start});
+            p.replaceSelection(std::string(1, static_cast<char>('a' + random() % 26)));
+            s.RecordSnapshot();
+            break;
+        case 2:
+            s.Undo();
+            break;
+        case 3:
+            s.Redo();
+            break;
+        default:
+            p.setSelection({0, p.content.size()});
+            s.RememberSelection();
+        }
+        UndoStore::AlignPanes(s, *stores[1 - active]);
+        panes[1 - active]->content = p.content;
+        ASSERT_EQ(store.currentIndex(), secondStore.currentIndex());
+        ASSERT_EQ(store.top(), secondStore.top());
+        ASSERT_EQ(store.step(store.currentIndex()).selection,
+                  secondStore.step(secondStore.currentIndex()).selection);
+        ASSERT_EQ(store.SnapshotText(store.top()), secondStore.SnapshotText(secondStore.top()));
+    }
+}
+
 TEST_F(UndoStoreTest, AFullHistoryDropsItsOldestSnapshot) {
     open("0");
     const std::size_t records = UndoStore::kCapacity + 100;
