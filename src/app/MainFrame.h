@@ -1,14 +1,81 @@
 #pragma once
 
+#include "CommandRouter.h"
+
 #include <QMainWindow>
+#include <map>
+#include <string>
+
+class QAction;
+class QLabel;
+class QMenu;
 
 namespace tsk {
 
+class Document;
+class EditorView;
+class IdleNotifier;
+class Prompter;
+class RecentFileList;
+class SettingsStore;
+class CommandLine;
+struct MenuEntry;
+
+// The main window: menus and status bar built from the command tables of the
+// chosen language, the editor view, and the frame's own commands.
 class MainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainFrame(QWidget* parent = nullptr);
+    MainFrame(SettingsStore& settings, Prompter& prompter, Document& document,
+              RecentFileList& recentFiles, const CommandLine& commandLine);
+    ~MainFrame() override;
+
+    CommandRouter& router() { return router_; }
+    EditorView& view() { return *view_; }
+    QAction* action(const std::string& key) const;
+
+    // Opens a file as the document, as a file named on the command line is.
+    // The caller has asked the save question already.
+    bool openDocumentFile(const std::string& path);
+    void newDocument();
+    // Checks the file for changes made by other programs.
+    void checkExternalChange();
+    void updateTitle();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void createActions();
+    void buildMenus();
+    void fillMenu(QMenu* menu, const std::vector<MenuEntry>& entries);
+    void fillRecentFiles(QMenu* menu, QAction* before);
+    void updateActions(QMenu* menu);
+    void registerCommands();
+    void onIdle();
+
+    void onFileNew();
+    void onFileOpen();
+    void onRecentFile(const std::string& path);
+    std::string openFilter() const;
+
+    SettingsStore& settings_;
+    Prompter& prompter_;
+    Document& document_;
+    RecentFileList& recentFiles_;
+    const CommandLine& commandLine_;
+    bool english_;
+    CommandRouter router_;
+    EditorView* view_;
+    IdleNotifier* idle_;
+    std::map<std::string, QAction*> actions_;
+    std::vector<QAction*> recentActions_;
+    QLabel* positionPane_;
+    QLabel* sizePane_;
 };
 
 } // namespace tsk

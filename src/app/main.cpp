@@ -1,10 +1,13 @@
-#include "MainFrame.h"
+#include "TsumikageApp.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    tsk::MainFrame frame;
-    frame.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tsumikage"));
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    tsk::TsumikageApp app(std::move(arguments));
+    if (!app.InitInstance())
+        return 1;
+    return application.exec();
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+namespace tsk {
+
+// Emits idle() once the event queue has drained after user input, the way a
+// message loop's idle time follows each burst of messages.
+class IdleNotifier : public QObject {
+    Q_OBJECT
+
+public:
+    explicit IdleNotifier(QObject* parent = nullptr);
+    void schedule() { timer_.start(); }
+
+signals:
+    void idle();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTimer timer_;
+};
+
+} // namespace tsk

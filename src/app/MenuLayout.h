@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace tsk {
+
+// The menu bar of one resource set as data: popups holding command keys,
+// separators and the recent-file list.
+struct MenuEntry {
+    enum class Kind { Command, Separator, RecentFiles, Popup };
+    Kind kind;
+    std::string_view text; // command key, or the popup's title
+    std::vector<MenuEntry> children = {};
+};
+
+const std::vector<MenuEntry>& mainMenu(bool english);
+
+} // namespace tsk

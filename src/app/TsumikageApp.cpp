@@ -1,0 +1,84 @@
+#include "TsumikageApp.h"
+
+#include "EditorView.h"
+#include "MainFrame.h"
+#include "settings/InstallFolder.h"
+#include "settings/WindowPlacement.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+namespace tsk {
+
+namespace {
+
+std::string joined(const std::vector<std::string>& arguments) {
+    std::string raw;
+    for (const std::string& argument : arguments)
+        raw += (raw.empty() ? "" : " ") + argument;
+    return raw;
+}
+
+ScreenSize primaryScreen() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QSize size = screen ? screen->size() : QSize(1024, 768);
+    return {size.width(), size.height()};
+}
+
+} // namespace
+
+TsumikageApp::TsumikageApp(std::vector<std::string> arguments, Prompter* prompter)
+    : arguments_(std::move(arguments)), commandLine_(joined(arguments_)),
+      settings_(SettingsStore::userFilePath()),
+      m_bEnglish(settings_.GetProfileInt("Settings", "English", 0)), qtPrompter_(m_bEnglish != 0),
+      prompter_(prompter ? *prompter : qtPrompter_), recentFiles_(settings_),
+      document_(settings_, prompter_) {
+    std::string program = QCoreApplication::applicationFilePath().toStdString();
+    InstallFolder::decideForFrame(settings_,
+                                  InstallFolder::shippedFolderFor(program, TSUMIKAGE_SHARE_DIR));
+    frame_ =
+        std::make_unique<MainFrame>(settings_, prompter_, document_, recentFiles_, commandLine_);
+    qtPrompter_.setParent(frame_.get());
+}
+
+TsumikageApp::~TsumikageApp() = default;
+
+bool TsumikageApp::InitInstance() {
+    placeWindow();
+    std::optional<std::string> file = CommandLine::fileArgument(arguments_);
+    if (file) {
+        if (!frame_->openDocumentFile(*file))
+            return false;
+    } else {
+        frame_->newDocument();
+    }
+    frame_->show();
+    if (commandLine_.helpViewer()) {
+        for (QToolBar* bar : frame_->findChildren<QToolBar*>())
+            bar->hide();
+        frame_->statusBar()->hide();
+        frame_->menuBar()->hide();
+    }
+    return true;
+}
+
+void TsumikageApp::placeWindow() {
+    ScreenSize screen = primaryScreen();
+    int caption = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    std::optional<Placement> placement =
+        WindowPlacement::forCommandLine(commandLine_, screen, caption);
+    if (!placement) {
+        placement = Placement{
+            settings_.GetProfileInt("Settings", "wndX", 0),
+            settings_.GetProfileInt("Settings", "wndY", 0),
+            settings_.GetProfileInt("Settings", "wndW", WindowPlacement::defaultWidth(screen)),
+            settings_.GetProfileInt("Settings", "wndH", WindowPlacement::defaultHeight(screen))};
+    }
+    frame_->setGeometry(placement->x, placement->y, placement->width, placement->height);
+}
+
+} // namespace tsk

@@ -1,0 +1,31 @@
+#include "commands/CommandSpec.h"
+
+#include <array>
+
+namespace tsk {
+
+std::span<const CommandSpec> appCommands() {
+    static const std::array<CommandSpec, 2> table{{
+        {"Language",
+         32825,
+         32838,
+         "To English",
+         "To Japanese",
+         {},
+         {},
+         "Change to English Version; Available from the next time 英語版に替えます。再起動後有効",
+         "Change to Japanese Version; Available from the next time"},
+        {"AppAbout",
+         57664,
+         57666,
+         "ﾊﾞｰｼﾞｮﾝ情報 (&A)",
+         "About Tsumikage (&A)",
+         {},
+         {},
+         "プログラムの情報、バージョン、著作権を表示します。",
+         "Display program information, version number and copyright"},
+    }};
+    return table;
+}
+
+} // namespace tsk

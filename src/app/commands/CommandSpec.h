@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace tsk {
+
+// One command of both interface languages: its identifier in each resource
+// set, the menu text (a tab separates the shown shortcut), the accelerator in
+// QKeySequence's portable form and the status-bar prompt.
+struct CommandSpec {
+    std::string_view key;
+    int idJa;
+    int idEn;
+    std::string_view textJa;
+    std::string_view textEn;
+    std::string_view acceleratorJa = {};
+    std::string_view acceleratorEn = {};
+    std::string_view promptJa = {};
+    std::string_view promptEn = {};
+
+    std::string_view text(bool english) const { return english ? textEn : textJa; }
+    std::string_view accelerator(bool english) const {
+        return english ? acceleratorEn : acceleratorJa;
+    }
+    std::string_view prompt(bool english) const { return english ? promptEn : promptJa; }
+    int id(bool english) const { return english ? idEn : idJa; }
+};
+
+// Each module of commands lists its own table; the catalog joins them.
+std::span<const CommandSpec> fileCommands();
+std::span<const CommandSpec> appCommands();
+
+} // namespace tsk
