@@ -54,7 +54,7 @@ void UndoStore::Initialize() {
     history_ = History{};
     Changed();
     history_.text = std::string(pane_.text());
-    history_.steps.push_back(StepInfo{0, pane_.selection(), true});
+    history_.steps.pushBack(UndoEntry{StepInfo{0, pane_.selection(), true}, {}});
 }
 
 UndoStore::Delta UndoStore::MakeDelta(std::string_view from, std::string_view to) {
@@ -85,8 +85,7 @@ void UndoStore::SetAutoRecording(bool on) {
 }
 
 void UndoStore::DropOldest() {
-    history_.steps.pop_front();
-    history_.deltas.pop_front();
+    history_.steps.popFront();
     --history_.current;
 }
 
@@ -97,29 +96,29 @@ void UndoStore::RecordSnapshot() {
     std::string_view newText = pane_.text();
     Delta delta = MakeDelta(history_.text, newText);
     StepInfo info{pane_.firstVisibleLine(), pane_.selection(), false};
-    if (index < history_.steps.size()) {
+    UndoSteps& steps = history_.steps;
+    if (index < steps.size()) {
         // Overwriting a step that Redo can reach: the step above it (if any)
         // must now lead on from the new text.
-        if (index + 1 < history_.steps.size()) {
+        if (index + 1 < steps.size()) {
             std::string above = history_.text;
-            ApplyForward(above, history_.deltas[index - 1]);
-            ApplyForward(above, history_.deltas[index]);
-            history_.deltas[index] = MakeDelta(newText, above);
+            ApplyForward(above, steps[index - 1].toNext);
+            ApplyForward(above, steps[index].toNext);
+            steps.at(index).toNext = MakeDelta(newText, above);
         }
-        history_.deltas[index - 1] = std::move(delta);
-        history_.steps[index] = info;
+        steps.at(index).info = info;
     } else {
-        history_.deltas.push_back(std::move(delta));
-        history_.steps.push_back(info);
+        steps.pushBack(UndoEntry{info, {}});
     }
-    ApplyForward(history_.text, history_.deltas[index - 1]);
+    steps.at(index - 1).toNext = std::move(delta);
+    ApplyForward(history_.text, steps[index - 1].toNext);
     history_.current = index;
     Changed();
     pane_.setModified(true);
 }
 
 bool UndoStore::TextChanged(bool backspaceOrDeleteHeld) {
-    const Selection remembered = history_.steps[history_.current].selection;
+    const Selection remembered = history_.steps[history_.current].info.selection;
     const std::size_t caretEnd = pane_.selection().end;
     if (caretEnd == remembered.start && remembered.start < remembered.end && !backspaceOrDeleteHeld)
         return false;
@@ -133,19 +132,24 @@ void UndoStore::RememberSelection() {
     Selection selection = pane_.selection();
     if (selection.empty())
         return;
-    StepInfo& info = history_.steps[history_.current];
     int firstLine = pane_.firstVisibleLine();
-    if (info.firstLine == firstLine && info.selection == selection)
+    const StepInfo& now = history_.steps[history_.current].info;
+    if (now.firstLine == firstLine && now.selection == selection)
         return;
+    StepInfo& info = history_.steps.at(history_.current).info;
     info.firstLine = firstLine;
     info.selection = selection;
     Changed();
 }
 
 void UndoStore::MarkSaved() {
-    for (StepInfo& info : history_.steps)
-        info.saved = false;
-    history_.steps[history_.current].saved = true;
+    // Only touch marked steps, so that chunks shared with the other pane stay
+    // shared.
+    for (std::size_t i = 0; i < history_.steps.size(); ++i) {
+        if (history_.steps[i].info.saved)
+            history_.steps.at(i).info.saved = false;
+    }
+    history_.steps.at(history_.current).info.saved = true;
     Changed();
 }
 
@@ -174,23 +178,23 @@ bool UndoStore::CanRedo() const {
 void UndoStore::Undo() {
     if (!CanUndo())
         return;
-    history_.steps[history_.current].selection = pane_.selection();
+    history_.steps.at(history_.current).info.selection = pane_.selection();
     --history_.current;
-    ApplyBackward(history_.text, history_.deltas[history_.current]);
+    ApplyBackward(history_.text, history_.steps[history_.current].toNext);
     Restore();
 }
 
 void UndoStore::Redo() {
     if (!CanRedo())
         return;
-    ApplyForward(history_.text, history_.deltas[history_.current]);
+    ApplyForward(history_.text, history_.steps[history_.current].toNext);
     ++history_.current;
     Restore();
 }
 
 void UndoStore::Restore() {
     Changed();
-    const StepInfo& info = history_.steps[history_.current];
+    const StepInfo& info = history_.steps[history_.current].info;
     pane_.setText(history_.text);
     pane_.lineScroll(info.firstLine);
     pane_.setSelection(info.selection);
@@ -199,15 +203,15 @@ void UndoStore::Restore() {
 }
 
 UndoStore::StepInfo UndoStore::step(std::size_t index) const {
-    return history_.steps.at(index);
+    return history_.steps[index].info;
 }
 
 std::string UndoStore::SnapshotText(std::size_t index) const {
     std::string text = history_.text;
     for (std::size_t i = history_.current; i > index; --i)
-        ApplyBackward(text, history_.deltas[i - 1]);
+        ApplyBackward(text, history_.steps[i - 1].toNext);
     for (std::size_t i = history_.current; i < index && i < top(); ++i)
-        ApplyForward(text, history_.deltas[i]);
+        ApplyForward(text, history_.steps[i].toNext);
     return text;
 }
 
@@ -224,9 +228,11 @@ void UndoStore::AlignPanes(UndoStore& thisPane, UndoStore& otherPane) {
 }
 
 std::size_t UndoStore::historyBytes() const {
-    std::size_t bytes = history_.steps.size() * sizeof(StepInfo);
-    for (const Delta& delta : history_.deltas)
-        bytes += sizeof(Delta) + heapBytes(delta.before) + heapBytes(delta.after);
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < history_.steps.size(); ++i) {
+        const Delta& delta = history_.steps[i].toNext;
+        bytes += sizeof(UndoEntry) + heapBytes(delta.before) + heapBytes(delta.after);
+    }
     return bytes;
 }
 

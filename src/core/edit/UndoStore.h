@@ -1,10 +1,10 @@
 #pragma once
 
 #include "edit/EditPane.h"
+#include "edit/UndoSteps.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 
 namespace tsk {
@@ -19,11 +19,7 @@ public:
     // Snapshots kept at most (indices 0 to 65,534); the oldest gives way.
     static constexpr std::size_t kCapacity = 65535;
 
-    struct StepInfo {
-        int firstLine = 0;
-        Selection selection;
-        bool saved = false;
-    };
+    using StepInfo = UndoStepInfo;
 
     explicit UndoStore(EditPane& pane);
 
@@ -56,6 +52,7 @@ public:
 
     std::size_t currentIndex() const { return history_.current; }
     std::size_t top() const { return history_.steps.size() - 1; }
+    // Index up to top().
     StepInfo step(std::size_t index) const;
     // The whole text of any step.
     std::string SnapshotText(std::size_t index) const;
@@ -69,16 +66,10 @@ public:
     std::size_t historyBytes() const;
 
 private:
-    // Turns the text of step i into that of step i + 1 and back.
-    struct Delta {
-        std::uint32_t offset = 0;
-        std::string before;
-        std::string after;
-    };
+    using Delta = UndoDelta;
     struct History {
-        std::deque<StepInfo> steps;
-        std::deque<Delta> deltas; // deltas[i] leads from step i to step i + 1
-        std::string text;         // the text of the current step
+        UndoSteps steps;
+        std::string text; // the text of the current step
         std::size_t current = 0;
         bool autoRecording = true;
         // Changes with every change of the history; equal versions mean equal

@@ -269,9 +269,40 @@ TEST_F(UndoStoreTest, AlignedPanesKeepOneHistory) {
     }
 }
 
+TEST_F(UndoStoreTest, ACopiedHistoryIsNotChangedByTheOriginal) {
+    pane.onChange = nullptr;
+    open("");
+    for (int i = 0; i < 600; ++i) {
+        pane.type(std::string(1, static_cast<char>('a' + i % 26)));
+        store.RecordSnapshot();
+    }
+    FakePane second;
+    second.setText(pane.content);
+    UndoStore copy(second);
+    store.CopyTo(copy);
+    const std::string at300 = copy.SnapshotText(300);
+
+    for (int i = 0; i < 400; ++i)
+        store.Undo();
+    pane.type("!");
+    store.RecordSnapshot();
+    store.OnUpdate(707);
+    EXPECT_EQ(store.SnapshotText(201), std::string(at300, 0, 200) + "!");
+
+    EXPECT_EQ(copy.currentIndex(), 600u);
+    EXPECT_EQ(copy.SnapshotText(300), at300);
+    EXPECT_EQ(copy.SnapshotText(201), std::string(at300, 0, 201));
+    EXPECT_TRUE(copy.step(0).saved);
+    EXPECT_FALSE(copy.step(201).saved);
+    for (int i = 0; i < 600; ++i)
+        copy.Undo();
+    EXPECT_EQ(second.content, "");
+    EXPECT_FALSE(second.modified);
+}
+
 TEST_F(UndoStoreTest, AFullHistoryDropsItsOldestSnapshot) {
     open("0");
-    const std::size_t records = UndoStore::kCapacity + 100;
+    const std::size_t records = UndoStore::kCapacity + 300;
     for (std::size_t i = 1; i <= records; ++i) {
         pane.setSelection({0, 1});
         pane.replaceSelection(std::to_string(i % 10));
