@@ -15,7 +15,8 @@ namespace {
 const char* const kFindSection = "Find";
 const char* const kReplaceSection = "Replace";
 
-FindReplace::Focus firstChange(FindReplace::Focus first, FindReplace::Focus second) {
+// Where the focus ends up after two steps that each may move it.
+FindReplace::Focus laterFocus(FindReplace::Focus first, FindReplace::Focus second) {
     return second == FindReplace::Focus::Unchanged ? first : second;
 }
 
@@ -70,9 +71,11 @@ FindReplace::Focus FindReplace::ReplaceCommand(EditPane& pane) {
 }
 
 FindReplace::Focus FindReplace::RepeatCommand(EditPane& pane) {
+    if (!CanRepeat())
+        return Focus::Unchanged;
     if (lastKind_ == LastKind::Search) {
         Focus focus = FindCommand(pane);
-        return firstChange(focus, Search(pane, lastForward_));
+        return laterFocus(focus, Search(pane, lastForward_));
     }
     if (lastKind_ == LastKind::Replacement) {
         Focus focus = ReplaceCommand(pane);
@@ -165,8 +168,10 @@ void FindReplace::ReplaceAll(EditPane& pane) {
     // The searches above do not wrap, so they miss occurrences that lie only
     // behind the caret; any exact occurrence in the text is enough to go on.
     std::size_t count = 0;
-    std::string result = textsearch::replaceAll(pane.text(), text, replacementText_, &count);
-    if (count > 0 && replacementText_ != text) {
+    std::string result;
+    if (replacementText_ != text)
+        result = textsearch::replaceAll(pane.text(), text, replacementText_, &count);
+    if (count > 0) {
         pane.setText(result);
         pane.lineScroll(firstLine);
         // The remembered offset may now fall inside a double-byte character.
