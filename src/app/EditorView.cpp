@@ -7,7 +7,9 @@
 #include "settings/CommandLine.h"
 #include "settings/SettingsStore.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace tsk {
 
@@ -76,6 +78,25 @@ void EditorView::OnUpdate(DocumentView*, int hint) {
         break;
     }
     refresh();
+    emit hintReceived(hint);
+}
+
+void EditorView::keyPressEvent(QKeyEvent* event) {
+    for (const KeyFilter& filter : keyFilters_) {
+        if (filter(event))
+            return;
+    }
+    TextControlWidget::keyPressEvent(event);
+}
+
+void EditorView::keyReleaseEvent(QKeyEvent* event) {
+    TextControlWidget::keyReleaseEvent(event);
+    emit keyReleased(event);
+}
+
+void EditorView::mouseReleaseEvent(QMouseEvent* event) {
+    TextControlWidget::mouseReleaseEvent(event);
+    emit mouseReleased(event);
 }
 
 void EditorView::normalizeLineEnds() {

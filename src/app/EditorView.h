@@ -29,8 +29,27 @@ public:
     void setDocumentText(std::string text) override;
 
     bool english() const { return m_bEnglish != 0; }
+    // A filter sees each key press before the view; returning true takes the
+    // key, and the view does nothing more with it. Filters run in the order
+    // they were added.
+    using KeyFilter = std::function<bool(QKeyEvent*)>;
+    void addKeyFilter(KeyFilter filter) { keyFilters_.push_back(std::move(filter)); }
+
     // The caret line, column and offset pane and the text size pane.
     void updateStatus(QLabel& position, QLabel& size) const;
+
+signals:
+    // Every update hint, after the view's own handling.
+    void hintReceived(int hint);
+    // Keys and mouse buttons as the view sees them, for the modules that
+    // hook into typing (evaluation on Enter, undo, table selection).
+    void keyReleased(QKeyEvent* event);
+    void mouseReleased(QMouseEvent* event);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void normalizeLineEnds();
@@ -46,6 +65,7 @@ private:
     int m_bCalcMode = 0;
     int m_nTabWidth = 8;
     bool settingText_ = false;
+    std::vector<KeyFilter> keyFilters_;
 };
 
 } // namespace tsk

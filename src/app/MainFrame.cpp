@@ -2,6 +2,7 @@
 
 #include "AboutDialog.h"
 #include "EditorView.h"
+#include "Features.h"
 #include "IdleNotifier.h"
 #include "MenuLayout.h"
 #include "commands/CommandCatalog.h"
@@ -55,6 +56,11 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
     statusBar()->addPermanentWidget(sizePane_);
 
     registerCommands();
+    installEditFeatures(*this);
+    installTexFeatures(*this);
+    installExportFeatures(*this);
+    installCalcFeatures(*this);
+    installEvaluatorFeatures(*this);
     createActions();
     buildMenus();
     setAcceptDrops(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandRouter.h"
+#include "process/PosixProcessRunner.h"
 
 #include <QMainWindow>
 #include <map>
@@ -33,6 +34,13 @@ public:
 
     CommandRouter& router() { return router_; }
     EditorView& view() { return *view_; }
+    SettingsStore& settings() { return settings_; }
+    Prompter& prompter() { return prompter_; }
+    Document& document() { return document_; }
+    ProcessRunner& processRunner() { return processRunner_; }
+    const CommandLine& commandLine() const { return commandLine_; }
+    bool english() const { return english_; }
+    IdleNotifier& idleNotifier() { return *idle_; }
     QAction* action(const std::string& key) const;
 
     // Opens a file as the document, as a file named on the command line is.
@@ -70,6 +78,7 @@ private:
     const CommandLine& commandLine_;
     bool english_;
     CommandRouter router_;
+    PosixProcessRunner processRunner_;
     EditorView* view_;
     IdleNotifier* idle_;
     std::map<std::string, QAction*> actions_;

@@ -16,4 +16,11 @@ struct MenuEntry {
 
 const std::vector<MenuEntry>& mainMenu(bool english);
 
+// The popups each module of commands contributes, in the language given.
+MenuEntry editMenu(bool english);
+MenuEntry texMenu(bool english);
+MenuEntry calcMenu(bool english);
+// Entries the export commands add to the file menu (Japanese menu only).
+std::vector<MenuEntry> exportFileEntries(bool english);
+
 } // namespace tsk

@@ -5,7 +5,8 @@ namespace tsk {
 const std::vector<CommandSpec>& CommandCatalog::all() {
     static const std::vector<CommandSpec> commands = [] {
         std::vector<CommandSpec> joined;
-        for (auto table : {fileCommands(), appCommands()})
+        for (auto table : {fileCommands(), appCommands(), editCommands(), texCommands(),
+                           exportCommands(), calcCommands()})
             joined.insert(joined.end(), table.begin(), table.end());
         return joined;
     }();

@@ -30,5 +30,9 @@ struct CommandSpec {
 // Each module of commands lists its own table; the catalog joins them.
 std::span<const CommandSpec> fileCommands();
 std::span<const CommandSpec> appCommands();
+std::span<const CommandSpec> editCommands();
+std::span<const CommandSpec> texCommands();
+std::span<const CommandSpec> exportCommands();
+std::span<const CommandSpec> calcCommands();
 
 } // namespace tsk

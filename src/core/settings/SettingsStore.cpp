@@ -18,7 +18,9 @@ namespace text = settings_text;
 
 // The stored key of the member named `name` (any ASCII case), or nullptr.
 const std::string* findKey(const Json& object, const std::string& name) {
-    for (const auto& member : object.items()) {
+    if (!object.is_object())
+        return nullptr;
+    for (auto member = object.begin(); member != object.end(); ++member) {
         const std::string& key = member.key();
         const bool escaped = !key.empty() && key.front() == '\0';
         if (escaped ? text::sameName(text::decode(key), name) : text::sameName(key, name))

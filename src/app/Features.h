@@ -1,0 +1,15 @@
+#pragma once
+
+namespace tsk {
+
+class MainFrame;
+
+// Each module of the window installs its commands, bars and view hooks here;
+// the frame calls these once while it is built, before the menus are made.
+void installEditFeatures(MainFrame& frame);
+void installTexFeatures(MainFrame& frame);
+void installExportFeatures(MainFrame& frame);
+void installCalcFeatures(MainFrame& frame);
+void installEvaluatorFeatures(MainFrame& frame);
+
+} // namespace tsk

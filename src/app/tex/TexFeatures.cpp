@@ -1,0 +1,7 @@
+#include "Features.h"
+
+namespace tsk {
+
+void installTexFeatures(MainFrame&) {}
+
+} // namespace tsk
