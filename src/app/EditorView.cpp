@@ -66,6 +66,7 @@ void EditorView::OnInitialUpdate() {
     OnUpdate(nullptr, hint::kCommon);
     control().SetSel(0, 0);
     refresh();
+    emit initialUpdateDone();
 }
 
 void EditorView::OnUpdate(DocumentView*, int hint) {

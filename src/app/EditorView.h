@@ -29,6 +29,7 @@ public:
     void setDocumentText(std::string text) override;
 
     bool english() const { return m_bEnglish != 0; }
+    bool calcMode() const { return m_bCalcMode != 0; }
     // A filter sees each key press before the view; returning true takes the
     // key, and the view does nothing more with it. Filters run in the order
     // they were added.
@@ -41,6 +42,8 @@ public:
 signals:
     // Every update hint, after the view's own handling.
     void hintReceived(int hint);
+    // The view was set up for the document just opened or created.
+    void initialUpdateDone();
     // Keys and mouse buttons as the view sees them, for the modules that
     // hook into typing (evaluation on Enter, undo, table selection).
     void keyReleased(QKeyEvent* event);
