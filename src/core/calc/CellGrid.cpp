@@ -76,7 +76,10 @@ std::string_view CellGrid::RowContent(int row) const {
     if (!hasRow(row))
         return {};
     const std::string_view line = lines_[static_cast<std::size_t>(row)];
-    return line.substr(0, std::min(line.find_first_of("\r\n"), line.size()));
+    std::size_t end = 0;
+    while (end < line.size() && line[end] != '\r' && line[end] != '\n')
+        ++end;
+    return line.substr(0, end);
 }
 
 int CellGrid::TabCount(int row) const {
@@ -84,7 +87,7 @@ int CellGrid::TabCount(int row) const {
     return static_cast<int>(std::count(content.begin(), content.end(), '\t'));
 }
 
-std::string CellGrid::GetCellsText(int column, int row, int extra) const {
+std::string_view CellGrid::cells(int column, int row, int extra) const {
     const std::string_view content = RowContent(row);
     if (column < 0 || extra < 0)
         return {};
@@ -97,11 +100,15 @@ std::string CellGrid::GetCellsText(int column, int row, int extra) const {
         if (begin == npos)
             return {};
     }
-    return std::string(content.substr(begin, cellsEnd(content, begin, extra + 1) - begin));
+    return content.substr(begin, cellsEnd(content, begin, extra + 1) - begin);
+}
+
+std::string CellGrid::GetCellsText(int column, int row, int extra) const {
+    return std::string(cells(column, row, extra));
 }
 
 double CellGrid::GetCellValue(int column, int row) const {
-    return ReadLeadingNumber(GetCellText(column, row));
+    return ReadLeadingNumber(cells(column, row, 0));
 }
 
 bool CellGrid::planInsertion(int column, int row, std::string_view text,

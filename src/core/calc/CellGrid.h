@@ -71,6 +71,7 @@ private:
         std::size_t position; // within the row
         std::string text;
     };
+    std::string_view cells(int column, int row, int extra) const;
     bool planInsertion(int column, int row, std::string_view text, Insertion& insertion) const;
     bool cellRange(int column, int row, std::size_t& begin, std::size_t& end) const;
     bool hasRow(int row) const { return row >= 0 && row < RowCount(); }
