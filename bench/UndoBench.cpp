@@ -3,6 +3,7 @@
 
 #include "edit/EditPane.h"
 #include "edit/FindReplace.h"
+#include "edit/TextSearch.h"
 #include "edit/UndoStore.h"
 #include "prompt/Prompter.h"
 
@@ -134,6 +135,9 @@ void BM_ReplaceAllTenThousand(benchmark::State& state) {
         finder.Close();
         state.ResumeTiming();
     }
+    std::size_t occurrences = 0;
+    textsearch::replaceAll(original, marker, "", &occurrences);
+    state.counters["occurrences"] = static_cast<double>(occurrences);
     state.counters["undo_bytes_of_step"] = static_cast<double>(stepBytes);
 }
 BENCHMARK(BM_ReplaceAllTenThousand)->Unit(benchmark::kMillisecond);
