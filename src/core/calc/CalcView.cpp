@@ -53,11 +53,13 @@ void CalcView::ReplaceTextWithWork() {
 }
 
 void CalcView::BeginDirect() {
+    directOpen_ = true;
     directOriginal_ = text_.GetText();
     work_ = CellGrid(directOriginal_, state_.m_nSelStart);
 }
 
 void CalcView::EndDirect() {
+    directOpen_ = false;
     state_.m_strWork = work_.Text();
     const std::string& before = directOriginal_;
     const std::string& after = state_.m_strWork;
@@ -95,9 +97,25 @@ std::string CalcView::GetRowText(int row) const {
 }
 
 bool CalcView::InsertCell(int column, int row, std::string_view text, CellTarget target) {
-    if (target == CellTarget::Control)
+    if (target == CellTarget::WorkingCopy)
+        return work_.InsertCell(column, row, text);
+    if (directOpen_)
         return work_.InsertCellDirect(column, row, text);
-    return work_.InsertCell(column, row, text);
+    return insertIntoControl(column, row, text);
+}
+
+// A single direct insertion outside BeginDirect/EndDirect: located in the
+// control's own text and written there at once.
+bool CalcView::insertIntoControl(int column, int row, std::string_view text) {
+    CellGrid current(text_.GetText());
+    if (!current.InsertCellDirect(column, row, text))
+        return false;
+    const std::string inserted = column == 0 ? std::string(text) + '\t' : '\t' + std::string(text);
+    const int position = current.LastDirectInsertEnd() - static_cast<int>(inserted.size());
+    text_.SetSel(position, position);
+    text_.ScrollCaret();
+    text_.ReplaceSel(inserted);
+    return true;
 }
 
 std::string CalcView::SelectCell(int column, int row) {

@@ -39,6 +39,8 @@ public:
     // calls. The insertions are collected and written into the control as one
     // replacement, after which the caret stands after the last inserted text
     // and is scrolled into view; the recorded selection does not change.
+    // Outside such a bracket, a direct InsertCell is written into the control
+    // at once (costing a scan of the whole text).
     void BeginDirect();
     void EndDirect();
 
@@ -86,7 +88,10 @@ private:
     CalcText& text_;
     CalcState& state_;
     Prompter& prompter_;
+    bool insertIntoControl(int column, int row, std::string_view text);
+
     CellGrid work_;
+    bool directOpen_ = false;
     std::string directOriginal_;
 };
 

@@ -43,13 +43,16 @@ int resultColumn(const CalcState& state, Side side) {
 }
 
 // A new row of column results, with its line end on the side of the data.
+// Sums carry their label in column 0 when the area leaves room for it; means
+// have none.
 std::string resultRow(const CalcView& view, Side side, const char* label, bool mean) {
     const CalcState& state = view.State();
+    const auto first = static_cast<std::size_t>(state.m_nAreaCol1);
     std::string row = side == Side::After ? "\r\n" : "";
-    if (label != nullptr && state.m_nAreaCol1 > 0)
-        row += std::string(label) + '\t' + std::string(state.m_nAreaCol1 - 1, '\t');
-    else
-        row += std::string(label == nullptr ? state.m_nAreaCol1 : 0, '\t');
+    if (label == nullptr)
+        row.append(first, '\t');
+    else if (first > 0)
+        row.append(label).append(first, '\t');
     const double count = state.AreaHeight();
     for (int column = state.m_nAreaCol1; column <= state.m_nAreaCol2; ++column) {
         const double sum = columnSum(view, column);

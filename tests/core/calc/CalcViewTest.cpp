@@ -173,5 +173,18 @@ TEST_F(CalcViewTest, DirectInsertLeavesTheRecordedStartAndPutsTheCaretAfterTheLa
     EXPECT_EQ(text.selEnd(), after("\t2"));
 }
 
+TEST_F(CalcViewTest, SingleDirectInsertWritesIntoTheControlAtOnce) {
+    load("a\tb\r\nc\td");
+    state.m_nSelStart = 2;
+    EXPECT_TRUE(view.InsertCell(1, 1, "x", CellTarget::Control));
+    EXPECT_EQ(text.text(), "a\tb\r\nc\tx\td");
+    EXPECT_EQ(text.selStart(), after("c\tx"));
+    EXPECT_TRUE(view.InsertCell(0, 0, "y", CellTarget::Control));
+    EXPECT_EQ(text.text(), "y\ta\tb\r\nc\tx\td");
+    EXPECT_EQ(text.selStart(), 2);
+    EXPECT_FALSE(view.InsertCell(5, 0, "z", CellTarget::Control));
+    EXPECT_EQ(state.m_nSelStart, 2);
+}
+
 } // namespace
 } // namespace tsk::test
