@@ -163,6 +163,8 @@ bool CalcView::UpdateTableArea() {
 }
 
 void CalcView::OnLeftButtonUp() {
+    if (!state_.m_bCalcMode)
+        return;
     if (!state_.m_bRangePick) {
         OnShiftUp();
         return;
@@ -188,6 +190,8 @@ void CalcView::OnLeftButtonUp() {
 }
 
 void CalcView::OnShiftUp() {
+    if (!state_.m_bCalcMode)
+        return;
     ReadSelection();
     UpdateTableArea();
 }

@@ -75,8 +75,9 @@ public:
     // Recomputes the table area from the recorded selection. Returns whether
     // the area may be marked on screen (a non-empty, non-inverted area).
     bool UpdateTableArea();
-    // Left-button release over the text in calculation mode (the range pick
-    // when it is on, else recording the selection), and Shift release.
+    // Left-button release over the text (the range pick when it is on, else
+    // recording the selection), and Shift release. Outside calculation mode
+    // they do nothing.
     void OnLeftButtonUp();
     void OnShiftUp();
     void ToggleRangePick() { state_.m_bRangePick = !state_.m_bRangePick; }

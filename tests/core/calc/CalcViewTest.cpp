@@ -80,6 +80,16 @@ TEST_F(CalcViewTest, RangePickTakesTwoClicksAndRejectsAnEndBeforeTheStart) {
     EXPECT_EQ(state.m_nAreaRow2, 2);
 }
 
+TEST_F(CalcViewTest, OutsideCalculationModeNothingIsRecorded) {
+    load(kTable);
+    state.m_bCalcMode = false;
+    text.SetSel(3, 20);
+    view.OnShiftUp();
+    view.OnLeftButtonUp();
+    EXPECT_FALSE(state.HasRecordedSelection());
+    EXPECT_EQ(state.m_nAreaCol2, -1);
+}
+
 TEST_F(CalcViewTest, SelectionErrorMessage) {
     view.ShowSelectionError();
     ASSERT_EQ(prompter.messages.size(), 1u);
