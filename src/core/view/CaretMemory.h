@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tsk {
+
+class SettingsStore;
+
+// Where the caret and the scroll position were in each recent file: section
+// "Caret", entries <path> + "cL" (caret offset) and <path> + "cH" (first
+// visible line).
+class CaretMemory {
+public:
+    struct Remembered {
+        int offset = 0;
+        int firstVisibleLine = 0;
+    };
+
+    // Nothing for an unnamed document. A caret at offset 0 forgets the file
+    // instead of storing 0.
+    static void Save(SettingsStore& settings, const std::string& path, int caretOffset,
+                     int firstVisibleLine);
+    // Nothing when no offset is stored.
+    static std::optional<Remembered> Load(const SettingsStore& settings, const std::string& path);
+    // At start: only the recent files keep their entries. The entries pass
+    // through section "CaretTemp" while "Caret" is emptied; when no recent
+    // file has an entry, "Caret" is left as it is.
+    static void Prune(SettingsStore& settings);
+    // Deletes the entries of recent files that no longer exist.
+    static void ForgetMissingRecentFiles(SettingsStore& settings);
+};
+
+} // namespace tsk

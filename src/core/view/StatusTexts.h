@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace tsk {
+
+// Texts of the status-bar panes for the caret position, the text size and the
+// insert mode, in the interface language.
+class StatusTexts {
+public:
+    // `line` is the caret's display line counted from 0; `column` and the
+    // offsets count bytes. Japanese shows the selection start, English the
+    // caret offset.
+    static std::string Position(bool english, int line, int column, int offset, int selectionStart);
+    // Bytes below 1000 as they are, from 1000 on in KB with the first decimal
+    // cut off, not rounded.
+    static std::string Size(bool english, int bytes);
+    static std::string InsertMode(bool english, bool insert);
+};
+
+} // namespace tsk
