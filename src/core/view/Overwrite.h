@@ -1,0 +1,31 @@
+#pragma once
+
+#include "view/ByteRange.h"
+
+#include <optional>
+#include <string_view>
+
+namespace tsk {
+
+// Overwrite mode on a text that only takes insertions: what has to go so that
+// new text replaces the old instead of pushing it along. Line ends are never
+// overwritten and a double-byte character goes whole or not at all.
+class Overwrite {
+public:
+    using Range = ByteRange;
+
+    // Bytes of the character at `caret` that a typed character replaces: 2
+    // for a double-byte character, 1 for any other, 0 at a line end or the
+    // end of the text.
+    static int BytesToOverwrite(std::string_view text, int caret);
+
+    // After an input-method commit that moved the caret from `overwriteBase`
+    // to `caret`: as many bytes behind the caret as the commit inserted, cut
+    // at the line end (and widened to keep a double-byte character whole).
+    // Nothing when the caret is at the start of a line, at a line end, or
+    // nothing was inserted.
+    static std::optional<Range> CommitOverwriteRange(std::string_view text, int caret,
+                                                     int overwriteBase);
+};
+
+} // namespace tsk

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "view/ByteRange.h"
+
+#include <string>
+#include <string_view>
+
+namespace tsk {
+
+// Double-click selection of a word and the log pane's jump to a line.
+class WordSelection {
+public:
+    using Range = ByteRange;
+
+    // The word around `caret` within its logical line (the line end is not
+    // part of the line). Plain files stop at blanks, backslashes and Japanese
+    // punctuation; program and TeX files also at operators and brackets, and
+    // on the left a command keeps its backslash: "\section" is one word.
+    static Range DoubleClickRange(std::string_view text, int caret, bool programOrTeX);
+
+    // ".cpp", ".h", ".tex" in lower or upper case.
+    static bool IsProgramOrTeX(const std::string& extension);
+
+    // The selected text as a decimal line number: leading white space and a
+    // sign allowed, reading stops at the first non-digit, 0 without a digit.
+    static int ReadLineNumber(std::string_view selected);
+
+    // Line `lineNumber` of `otherText`, counted from 1 as a log quotes it,
+    // from its start to the start of the next line. A line that does not
+    // exist gives an empty range at the end of the text.
+    static Range LogJumpRange(std::string_view otherText, int lineNumber);
+};
+
+} // namespace tsk
