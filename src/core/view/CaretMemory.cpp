@@ -2,6 +2,7 @@
 
 #include "document/RecentFileList.h"
 #include "settings/SettingsStore.h"
+#include "text/TextControl.h"
 
 #include <filesystem>
 #include <system_error>
@@ -57,6 +58,19 @@ std::optional<CaretMemory::Remembered> CaretMemory::Load(const SettingsStore& se
     if (offset == 0)
         return std::nullopt;
     return Remembered{offset, settings.GetProfileInt(kSection, lineEntry(path), 0)};
+}
+
+bool CaretMemory::Restore(TextControl& control, const SettingsStore& settings,
+                          const std::string& path) {
+    if (control.GetWindowTextLength() <= 1)
+        return false;
+    const std::optional<Remembered> remembered = Load(settings, path);
+    if (!remembered)
+        return false;
+    control.LineScroll(0, remembered->firstVisibleLine);
+    control.SetSel(remembered->offset, remembered->offset);
+    control.ScrollCaret();
+    return true;
 }
 
 void CaretMemory::Prune(SettingsStore& settings) {

@@ -6,6 +6,7 @@
 namespace tsk {
 
 class SettingsStore;
+class TextControl;
 
 // Where the caret and the scroll position were in each recent file: section
 // "Caret", entries <path> + "cL" (caret offset) and <path> + "cH" (first
@@ -23,6 +24,12 @@ public:
                      int firstVisibleLine);
     // Nothing when no offset is stored.
     static std::optional<Remembered> Load(const SettingsStore& settings, const std::string& path);
+    // Puts a freshly loaded text back where it was: scrolled down by the
+    // remembered first visible line, the caret at the remembered offset and
+    // in view. Texts of one byte or none are left alone. Returns whether a
+    // position was restored.
+    static bool Restore(TextControl& control, const SettingsStore& settings,
+                        const std::string& path);
     // At start: only the recent files keep their entries. The entries pass
     // through section "CaretTemp" while "Caret" is emptied; when no recent
     // file has an entry, "Caret" is left as it is.

@@ -62,11 +62,14 @@ void Navigation::ToEnd(TextControl& control) {
 }
 
 void Navigation::KeepCaretColumn(TextControl& control, int rememberedX) {
+    const int p = control.GetSel().start;
+    KeepCaretColumn(control, rememberedX, {p - control.LineIndex(-1), p});
+}
+
+void Navigation::KeepCaretColumn(TextControl& control, int rememberedX, CaretPosition caret) {
     if (control.GetLineCount() > kMaxRowsForCaretColumn)
         return;
-    const int p = control.GetSel().start;
-    const int k = p - control.LineIndex(-1);
-    const int q = k > 0 ? p - 1 : p;
+    const int q = caret.column > 0 ? caret.position - 1 : caret.position;
     const int targetRow = control.LineFromChar(q);
     const int s = control.LineIndex(targetRow);
     const int length = control.LineLength(s);

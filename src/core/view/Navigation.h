@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/CaretTracker.h"
+
 namespace tsk {
 
 class TextControl;
@@ -28,6 +30,8 @@ public:
     // row ends before that x the caret goes before the row's last character.
     // Nothing happens in a text of more than 65,536 rows.
     static void KeepCaretColumn(TextControl& control, int rememberedX);
+    // The same from a caret position the view reported (CaretTracker).
+    static void KeepCaretColumn(TextControl& control, int rememberedX, CaretPosition caret);
 
 private:
     static int visibleRows(const TextControl& control);
