@@ -52,6 +52,13 @@ void CaretMemory::Save(SettingsStore& settings, const std::string& path, int car
     }
 }
 
+void CaretMemory::SaveFromPane(SettingsStore& settings, const std::string& path,
+                               const TextControl& pane, bool lineStartAsCaret) {
+    const int firstVisible = pane.GetFirstVisibleLine();
+    const int caret = lineStartAsCaret ? pane.LineIndex(firstVisible) : pane.GetSel().start;
+    Save(settings, path, caret, firstVisible);
+}
+
 std::optional<CaretMemory::Remembered> CaretMemory::Load(const SettingsStore& settings,
                                                          const std::string& path) {
     const int offset = settings.GetProfileInt(kSection, offsetEntry(path), 0);

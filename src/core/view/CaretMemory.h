@@ -22,6 +22,10 @@ public:
     // instead of storing 0.
     static void Save(SettingsStore& settings, const std::string& path, int caretOffset,
                      int firstVisibleLine);
+    // Save from a pane: its selection start, or with `lineStartAsCaret` (the
+    // text pane beside a log pane) the start of its first visible line.
+    static void SaveFromPane(SettingsStore& settings, const std::string& path,
+                             const TextControl& pane, bool lineStartAsCaret);
     // Nothing when no offset is stored.
     static std::optional<Remembered> Load(const SettingsStore& settings, const std::string& path);
     // Puts a freshly loaded text back where it was: scrolled down by the

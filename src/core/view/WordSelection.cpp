@@ -1,6 +1,7 @@
 #include "view/WordSelection.h"
 
 #include "sjis/Sjis.h"
+#include "text/TextControl.h"
 
 #include <algorithm>
 #include <climits>
@@ -126,6 +127,30 @@ WordSelection::Range WordSelection::LogJumpRange(std::string_view otherText, int
     if (end < 0)
         end = start;
     return {start, end};
+}
+
+bool WordSelection::LogJumpApplies(const std::string& documentExtension,
+                                   const std::string& targetExtension, bool otherPaneExists,
+                                   bool otherPaneHasFocus, bool thisPaneReadOnly,
+                                   bool otherPaneReadOnly) {
+    auto isTeX = [](const std::string& extension) {
+        return extension == ".tex" || extension == ".TEX";
+    };
+    return !isTeX(documentExtension) && !isTeX(targetExtension) && otherPaneExists &&
+           !otherPaneHasFocus && thisPaneReadOnly && !otherPaneReadOnly;
+}
+
+void WordSelection::JumpToLogLine(TextControl& other, int lineNumber) {
+    if (lineNumber == 0)
+        return;
+    const Range range = LogJumpRange(other.Text(), lineNumber);
+    other.SetSel(range.start, range.end);
+    other.ScrollCaret();
+    const int firstVisible = other.GetFirstVisibleLine();
+    if (lineNumber > firstVisible + 2)
+        other.LineScroll(0, 2);
+    else if (lineNumber <= firstVisible)
+        other.LineScroll(0, -2);
 }
 
 } // namespace tsk

@@ -7,6 +7,8 @@
 
 namespace tsk {
 
+class TextControl;
+
 // Double-click selection of a word and the log pane's jump to a line.
 class WordSelection {
 public:
@@ -29,6 +31,16 @@ public:
     // from its start to the start of the next line. A line that does not
     // exist gives an empty range at the end of the text.
     static Range LogJumpRange(std::string_view otherText, int lineNumber);
+
+    // A double-click in a read-only log pane jumps in the other, writable
+    // pane, unless the document or its TeX target is a TeX file.
+    static bool LogJumpApplies(const std::string& documentExtension,
+                               const std::string& targetExtension, bool otherPaneExists,
+                               bool otherPaneHasFocus, bool thisPaneReadOnly,
+                               bool otherPaneReadOnly);
+    // Selects line `lineNumber` in `other` and scrolls so that two rows of
+    // context show around it. Nothing for line 0.
+    static void JumpToLogLine(TextControl& other, int lineNumber);
 };
 
 } // namespace tsk

@@ -126,5 +126,19 @@ TEST_F(ViewCommandsTest, CaretMemoryRestoresAReopenedFile) {
     EXPECT_EQ(control.GetSel(), (TextSelection{0, 0}));
 }
 
+TEST_F(ViewCommandsTest, CaretMemoryFromAPaneBesideALogPane) {
+    test::FixedTextMetrics metrics;
+    TextControl pane(metrics);
+    pane.SetClientSize(20, 3);
+    pane.SetWindowText("ab\r\ncd\r\nef\r\ngh\r\n");
+    pane.LineScroll(0, 2);
+    pane.SetSel(1, 1);
+    CaretMemory::SaveFromPane(store, "/d/a.tex", pane, true);
+    EXPECT_EQ(CaretMemory::Load(store, "/d/a.tex")->offset, 8);
+    CaretMemory::SaveFromPane(store, "/d/a.tex", pane, false);
+    EXPECT_EQ(CaretMemory::Load(store, "/d/a.tex")->offset, 1);
+    EXPECT_EQ(CaretMemory::Load(store, "/d/a.tex")->firstVisibleLine, 2);
+}
+
 } // namespace
 } // namespace tsk

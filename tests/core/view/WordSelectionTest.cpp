@@ -1,5 +1,8 @@
 #include "view/WordSelection.h"
 
+#include "support/FixedTextMetrics.h"
+#include "text/TextControl.h"
+
 #include <gtest/gtest.h>
 
 namespace tsk {
@@ -105,6 +108,42 @@ TEST(WordSelectionTest, LogJumpToLineTwelve) {
         text += "line " + std::to_string(i) + "\r\n";
     const auto range = WordSelection::LogJumpRange(text, 12);
     EXPECT_EQ(selectedText(text, range), "line 12\r\n");
+}
+
+TEST(WordSelectionTest, LogJumpOnlyFromAReadOnlyPaneOfANonTeXDocument) {
+    EXPECT_TRUE(WordSelection::LogJumpApplies(".log", ".log", true, false, true, false));
+    EXPECT_TRUE(WordSelection::LogJumpApplies(".txt", "", true, false, true, false));
+    EXPECT_FALSE(WordSelection::LogJumpApplies(".tex", ".log", true, false, true, false));
+    EXPECT_FALSE(WordSelection::LogJumpApplies(".log", ".TEX", true, false, true, false));
+    EXPECT_FALSE(WordSelection::LogJumpApplies(".log", ".log", false, false, true, false));
+    EXPECT_FALSE(WordSelection::LogJumpApplies(".log", ".log", true, true, true, false));
+    EXPECT_FALSE(WordSelection::LogJumpApplies(".log", ".log", true, false, false, false));
+    EXPECT_FALSE(WordSelection::LogJumpApplies(".log", ".log", true, false, true, true));
+}
+
+TEST(WordSelectionTest, JumpToLogLineSelectsAndShowsContext) {
+    test::FixedTextMetrics metrics;
+    TextControl other(metrics);
+    other.SetClientSize(20, 5);
+    std::string text;
+    for (int i = 1; i <= 30; ++i)
+        text += "line " + std::to_string(i) + "\r\n";
+    other.SetWindowText(text);
+
+    WordSelection::JumpToLogLine(other, 12);
+    EXPECT_EQ(other.GetSelText(), "line 12\r\n");
+    // Scrolled into view the selection's end (row 12) is the last row; two
+    // more rows show below it.
+    EXPECT_EQ(other.GetFirstVisibleLine(), 10);
+
+    WordSelection::JumpToLogLine(other, 3);
+    EXPECT_EQ(other.GetSelText(), "line 3\r\n");
+    // Scrolled up to row 3, the selection's end, then two rows more.
+    EXPECT_EQ(other.GetFirstVisibleLine(), 1);
+
+    const TextSelection before = other.GetSel();
+    WordSelection::JumpToLogLine(other, 0);
+    EXPECT_EQ(other.GetSel(), before);
 }
 
 } // namespace
