@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDockWidget>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tsk {
+
+// The dock at the bottom of the main window that shows what the TeX programs
+// write, with an input line for their standard input and a Stop button. Both
+// work only while a program runs.
+class ConsolePane : public QDockWidget {
+    Q_OBJECT
+
+public:
+    ConsolePane(bool english, QWidget* parent = nullptr);
+
+    // Appends to the output as it comes, partial lines included (TeX's "?"
+    // prompt ends without a line feed).
+    void appendOutput(const QString& text);
+    QString outputText() const;
+    void setRunning(bool running);
+
+    QLineEdit* inputLine() const { return input_; }
+    QPushButton* stopButton() const { return stop_; }
+
+signals:
+    // A line the user entered, without its line end.
+    void inputEntered(const QString& line);
+    void stopRequested();
+
+private:
+    void submitInput();
+
+    QPlainTextEdit* output_;
+    QLineEdit* input_;
+    QPushButton* stop_;
+};
+
+} // namespace tsk

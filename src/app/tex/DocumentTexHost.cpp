@@ -1,0 +1,49 @@
+#include "tex/DocumentTexHost.h"
+
+#include "EditorView.h"
+#include "MainFrame.h"
+#include "document/Document.h"
+
+namespace tsk {
+
+bool DocumentTexHost::isModified() const {
+    return frame_.document().IsModified();
+}
+
+bool DocumentTexHost::saveModified() {
+    bool saved = frame_.document().SaveModified();
+    frame_.updateTitle();
+    return saved;
+}
+
+std::string DocumentTexHost::documentPath() const {
+    return frame_.document().GetPathName();
+}
+
+// The document keeps the file's time at full precision; whole seconds would
+// make the next change check see a change that is not there.
+void DocumentTexHost::setDocumentFileTime(std::int64_t) {
+    frame_.document().RefreshDocumentFileTime();
+}
+
+std::string DocumentTexHost::documentText() const {
+    return frame_.view().documentText();
+}
+
+std::string DocumentTexHost::encodingTag() const {
+    return {};
+}
+
+CompileTarget DocumentTexHost::compileTarget() const {
+    return CompileTarget::forDocument(documentPath(), frame_.settings());
+}
+
+void DocumentTexHost::updateAllViews(int hint) {
+    frame_.document().UpdateAllViews(&frame_.view(), hint);
+}
+
+void DocumentTexHost::focusEditingView() {
+    frame_.view().setFocus();
+}
+
+} // namespace tsk

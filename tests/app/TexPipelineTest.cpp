@@ -1,0 +1,351 @@
+// The TeX commands in the running window, with TeX Live's platex and dvipdfmx.
+#include "CommandRouter.h"
+#include "EditorView.h"
+#include "MainFrame.h"
+#include "RecordingPrompter.h"
+#include "TsumikageApp.h"
+#include "document/Document.h"
+#include "settings/SettingsStore.h"
+#include "sjis/Cp932Codec.h"
+#include "tex/ConsolePane.h"
+#include "tex/PdfPaperDialog.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+}
+
+// Shift-JIS with CR LF line ends, as the editor keeps a document.
+QByteArray shiftJis(const char* utf8) {
+    std::string crlf;
+    for (const char* c = utf8; *c; ++c) {
+        if (*c == '\n')
+            crlf += '\r';
+        crlf += *c;
+    }
+    return QByteArray::fromStdString(tsk::Cp932Codec::instance().fromUtf8(crlf).bytes);
+}
+
+QString pdfText(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool texLiveMissing() {
+    for (const char* program : {"platex", "dvipdfmx", "pdftotext"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// Calls `act` once, from the event loop, as soon as `ready` holds: the way a
+// user answers a dialog or the console while a command waits in its own loop.
+class WhenReady : public QObject {
+public:
+    WhenReady(std::function<bool()> ready, std::function<void()> act)
+        : ready_(std::move(ready)), act_(std::move(act)) {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (!ready_())
+                return;
+            timer_.stop();
+            done = true;
+            act_();
+        });
+        timer_.start(20);
+    }
+    bool done = false;
+
+private:
+    std::function<bool()> ready_;
+    std::function<void()> act_;
+    QTimer timer_;
+};
+
+const char* const kTexKeys[] = {"TexPdfShow", "TexPdf",       "ShowPdf",         "TexCompile",
+                                "ShowDvi",    "PdfPaperSize", "MakeIndexOptions"};
+
+constexpr const char* kErrorDocument = "\\documentclass{jarticle}\n"
+                                       "\\begin{document}\n"
+                                       "誤り\\undefinedcommand\n"
+                                       "\\end{document}\n";
+
+} // namespace
+
+class TexPipelineTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    RecordingPrompter prompter_;
+
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    std::unique_ptr<tsk::TsumikageApp> start(const QString& file) {
+        prompter_ = RecordingPrompter();
+        QString settings = path(QString::fromLatin1(QTest::currentTestFunction()) + ".json");
+        qputenv("TSUMIKAGE_SETTINGS", QFile::encodeName(settings));
+        std::vector<std::string> arguments{QFile::encodeName(file).toStdString()};
+        return std::make_unique<tsk::TsumikageApp>(arguments, &prompter_);
+    }
+
+    std::unique_ptr<tsk::TsumikageApp> startActive(const QString& file) {
+        auto app = start(file);
+        if (!app->InitInstance())
+            return nullptr;
+        app->frame().activateWindow();
+        if (!QTest::qWaitForWindowActive(&app->frame()))
+            return nullptr;
+        app->frame().view().setFocus();
+        return app;
+    }
+
+    static tsk::ConsolePane& console(tsk::TsumikageApp& app) {
+        return *app.frame().findChild<tsk::ConsolePane*>();
+    }
+
+    // True once TeX waits at its error prompt.
+    static std::function<bool()> atTexPrompt(tsk::TsumikageApp& app) {
+        return [&app] {
+            tsk::ConsolePane& pane = console(app);
+            return pane.inputLine()->isEnabled() && pane.outputText().endsWith(QLatin1String("? "));
+        };
+    }
+
+    static void commitJapanese(QWidget* view, const QString& text) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(view, &commit);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        QString opener = path(QStringLiteral("opener.sh"));
+        writeFile(opener, "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/opened.txt\"\n");
+        QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("TSUMIKAGE_OPEN", QFile::encodeName(opener));
+    }
+
+    void makesAndShowsThePdfOfTheEditedDocument() {
+        if (texLiveMissing())
+            QSKIP("TeX Live (platex, dvipdfmx) or pdftotext is not installed");
+        QDir(dir_.path()).mkdir(QStringLiteral("paper"));
+        QString tex = path(QStringLiteral("paper/report.tex"));
+        writeFile(tex, shiftJis("\\documentclass{jarticle}\n"
+                                "\\begin{document}\n"
+                                "\\section{はじめに}\n"
+                                "積影は日本語の文書を組みます。\n"
+                                "\\end{document}\n"));
+        auto app = startActive(tex);
+        QVERIFY(app);
+        tsk::EditorView& view = app->frame().view();
+        QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(&view, Qt::Key_Up);
+        commitJapanese(&view, QStringLiteral("追記の文です。"));
+        QTest::keyClick(&view, Qt::Key_Return);
+        QVERIFY(app->document().IsModified());
+
+        prompter_.answers = {tsk::Answer::Yes};
+        QString paperCaption;
+        WhenReady paper(
+            [] { return qobject_cast<tsk::PdfPaperDialog*>(QApplication::activeModalWidget()); },
+            [&paperCaption] {
+                auto* dialog =
+                    qobject_cast<tsk::PdfPaperDialog*>(QApplication::activeModalWidget());
+                paperCaption = dialog->windowTitle();
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            });
+        QTest::keyClick(&view, Qt::Key_D, Qt::ControlModifier);
+
+        QVERIFY(paper.done);
+        QCOMPARE(paperCaption, QStringLiteral("PDF 作成の用紙サイズ"));
+        QCOMPARE(prompter_.messages.size(), std::size_t(1)); // the save question only
+        QVERIFY(!app->document().IsModified());
+        QVERIFY(readFile(tex).contains(shiftJis("追記の文です。\n\\end{document}")));
+        QString pdf = path(QStringLiteral("paper/report.pdf"));
+        QVERIFY(QFile::exists(pdf));
+        QString text = pdfText(pdf).remove(QLatin1Char('\n')).remove(QLatin1Char(' '));
+        QVERIFY2(text.contains(QStringLiteral("積影は日本語の文書を組みます。")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("追記の文です。")));
+        QVERIFY(text.contains(QStringLiteral("はじめに")));
+        QTRY_COMPARE(QString::fromUtf8(readFile(path(QStringLiteral("opened.txt")))), pdf);
+
+        QString shown = console(*app).outputText();
+        QVERIFY2(shown.contains(QLatin1String("platex report")), qPrintable(shown));
+        QVERIFY(shown.contains(QLatin1String("pLaTeX")));
+        QVERIFY(shown.contains(QLatin1String("dvipdfmx report")));
+        QVERIFY(shown.contains(QLatin1String("report.pdf")));
+    }
+
+    void texCommandsOnlyForTexExtensions_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("tex") << "a.tex" << true;
+        QTest::newRow("TEX") << "b.TEX" << true;
+        QTest::newRow("Tex") << "c.Tex" << false;
+        QTest::newRow("txt") << "d.txt" << false;
+    }
+
+    void texCommandsOnlyForTexExtensions() {
+        QFETCH(QString, name);
+        QFETCH(bool, enabled);
+        writeFile(path(name), "\\relax\r\n");
+        auto app = startActive(path(name));
+        QVERIFY(app);
+        for (const char* key : kTexKeys)
+            QVERIFY2(app->frame().router().state(key).enabled == enabled, key);
+        QVERIFY(app->frame().router().state("ChangeTeXCompiler").enabled);
+        if (enabled)
+            return;
+        QTest::keyClick(&app->frame().view(), Qt::Key_D, Qt::ControlModifier);
+        QTest::keyClick(&app->frame().view(), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(console(*app).outputText().isEmpty());
+        QVERIFY(prompter_.messages.empty());
+    }
+
+    void errorPromptAnsweredWithXThroughTheConsole() {
+        if (texLiveMissing())
+            QSKIP("TeX Live (platex, dvipdfmx) or pdftotext is not installed");
+        QString tex = path(QStringLiteral("broken.tex"));
+        writeFile(tex, shiftJis(kErrorDocument));
+        auto app = startActive(tex);
+        QVERIFY(app);
+        tsk::MainFrame& frame = app->frame();
+        bool menusOff = false, viewOff = false, texOff = false;
+        WhenReady answer(atTexPrompt(*app), [&] {
+            menusOff = !frame.menuBar()->isEnabled();
+            viewOff = !frame.view().isEnabled();
+            texOff = !frame.router().state("TexPdfShow").enabled;
+            // A shortcut of another command must not act meanwhile.
+            QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
+            QLineEdit* input = console(*app).inputLine();
+            QTest::keyClicks(input, QStringLiteral("x"));
+            QTest::keyClick(input, Qt::Key_Return);
+        });
+        frame.action("TexPdf")->trigger();
+
+        QVERIFY(answer.done);
+        QVERIFY(menusOff && viewOff && texOff);
+        QCOMPARE(QString::fromStdString(app->document().GetPathName()), tex);
+        QVERIFY(prompter_.messages.empty());
+        QVERIFY(!QFile::exists(path(QStringLiteral("broken.pdf"))));
+        QVERIFY(readFile(path(QStringLiteral("broken.log"))).contains("\n? x"));
+        QString shown = console(*app).outputText();
+        QVERIFY2(shown.contains(QLatin1String("Undefined control sequence")), qPrintable(shown));
+        QVERIFY(shown.contains(QStringLiteral("誤り")));
+        QVERIFY(frame.menuBar()->isEnabled());
+        QVERIFY(frame.view().isEnabled());
+        QVERIFY(!console(*app).inputLine()->isEnabled());
+    }
+
+    void stopEndsTheWaitingCompiler() {
+        if (texLiveMissing())
+            QSKIP("TeX Live (platex, dvipdfmx) or pdftotext is not installed");
+        QString tex = path(QStringLiteral("stopped.tex"));
+        writeFile(tex, shiftJis(kErrorDocument));
+        auto app = startActive(tex);
+        QVERIFY(app);
+        WhenReady stop(atTexPrompt(*app), [&] { console(*app).stopButton()->click(); });
+        app->frame().action("TexPdfShow")->trigger();
+
+        QVERIFY(stop.done);
+        QVERIFY(prompter_.messages.empty());
+        QVERIFY(!QFile::exists(path(QStringLiteral("stopped.pdf"))));
+        QVERIFY(!QFile::exists(path(QStringLiteral("opened.txt"))) ||
+                !readFile(path(QStringLiteral("opened.txt"))).contains("stopped"));
+        QVERIFY(app->frame().menuBar()->isEnabled());
+    }
+
+    void closingWhileAProgramRunsAsksToStopIt() {
+        if (texLiveMissing())
+            QSKIP("TeX Live (platex, dvipdfmx) or pdftotext is not installed");
+        QString tex = path(QStringLiteral("closing.tex"));
+        writeFile(tex, shiftJis(kErrorDocument));
+        auto app = startActive(tex);
+        QVERIFY(app);
+        tsk::MainFrame& frame = app->frame();
+        bool stillRunning = false;
+        WhenReady closeTwice(atTexPrompt(*app), [&] {
+            prompter_.answers = {tsk::Answer::No, tsk::Answer::Yes};
+            frame.close();
+            stillRunning = console(*app).inputLine()->isEnabled() && frame.isVisible();
+            frame.close();
+        });
+        frame.action("TexPdfShow")->trigger();
+
+        QVERIFY(closeTwice.done);
+        QVERIFY(stillRunning);
+        const std::string question = "プログラムの実行中です。\n停止して終了しますか？";
+        QCOMPARE(prompter_.messages, (std::vector<std::string>{question, question}));
+        QTRY_VERIFY(!frame.isVisible());
+    }
+
+    void startForgetsAPaperChoiceMeantUntilRestart() {
+        writeFile(path(QStringLiteral("p.tex")), "");
+        {
+            QString settings =
+                path(QStringLiteral("startForgetsAPaperChoiceMeantUntilRestart.json"));
+            tsk::SettingsStore store(QFile::encodeName(settings).toStdString());
+            store.WriteProfileInt("Settings", "PdfNShow", 1);
+            store.WriteProfileInt("Settings", "PdfSizeNo", 7);
+        }
+        auto app = start(path(QStringLiteral("p.tex")));
+        QCOMPARE(app->settings().GetProfileInt("Settings", "PdfNShow", -1), 0);
+        QCOMPARE(app->settings().GetProfileInt("Settings", "PdfNeShow", -1), 0);
+        QCOMPARE(app->settings().GetProfileInt("Settings", "PdfSizeNo", -1), 1);
+    }
+
+    void accelerators() {
+        writeFile(path(QStringLiteral("k.tex")), "");
+        auto app = start(path(QStringLiteral("k.tex")));
+        tsk::MainFrame& frame = app->frame();
+        auto keys = [&frame](const char* key) { return frame.action(key)->shortcuts(); };
+        QCOMPARE(keys("TexPdfShow"), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+D")),
+                                                          QKeySequence(QStringLiteral("Ctrl+P"))}));
+        QCOMPARE(keys("TexPdf"), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+T")),
+                                                      QKeySequence(QStringLiteral("Ctrl+M"))}));
+        QVERIFY(keys("ShowPdf").isEmpty());
+        QCOMPARE(frame.action("TexPdfShow")->data().toInt(), 32928);
+        app.reset();
+
+        tsk::SettingsStore(
+            QFile::encodeName(path(QStringLiteral("accelerators.json"))).toStdString())
+            .WriteProfileInt("Settings", "English", 1);
+        auto english = start(path(QStringLiteral("k.tex")));
+        tsk::MainFrame& englishFrame = english->frame();
+        QCOMPARE(englishFrame.action("ShowPdf")->shortcuts(),
+                 QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+P"))});
+        QCOMPARE(englishFrame.action("TexPdfShow")->shortcuts(),
+                 QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+D"))});
+        QCOMPARE(englishFrame.action("TexPdfShow")->data().toInt(), 32930);
+    }
+};
+
+QTEST_MAIN(TexPipelineTest)
+#include "TexPipelineTest.moc"
