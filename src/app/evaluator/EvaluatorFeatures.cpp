@@ -1,7 +1,10 @@
 #include "Features.h"
+#include "evaluator/EnterEvaluator.h"
 
 namespace tsk {
 
-void installEvaluatorFeatures(MainFrame&) {}
+void installEvaluatorFeatures(MainFrame& frame) {
+    new EnterEvaluator(frame);
+}
 
 } // namespace tsk

@@ -1,7 +1,10 @@
 #include "Features.h"
+#include "export/HtmlExportController.h"
 
 namespace tsk {
 
-void installExportFeatures(MainFrame&) {}
+void installExportFeatures(MainFrame& frame) {
+    new HtmlExportController(frame);
+}
 
 } // namespace tsk

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "export/DocumentExportHost.h"
+#include "export/HtmlExportCommand.h"
+
+#include <QObject>
+
+namespace tsk {
+
+class MainFrame;
+
+// The HTML export commands of the window. Lives as long as the frame; the
+// commands exist in the Japanese interface only.
+class HtmlExportController : public QObject {
+    Q_OBJECT
+
+public:
+    explicit HtmlExportController(MainFrame& frame);
+
+    HtmlExportCommand& command() { return command_; }
+
+private:
+    void exportHtml();
+
+    MainFrame& frame_;
+    DocumentExportHost host_;
+    HtmlExportCommand command_;
+};
+
+} // namespace tsk
