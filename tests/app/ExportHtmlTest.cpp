@@ -185,6 +185,37 @@ private slots:
         QVERIFY(app->frame().view().calcMode());
     }
 
+    void altHExports() {
+        writeFile(path("paper.tex"), kSource);
+        auto app = start("paper.tex");
+        QVERIFY(app);
+        app->frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&app->frame()));
+        app->frame().view().setFocus();
+        QTest::keyClick(&app->frame().view(), Qt::Key_H, Qt::AltModifier);
+        QCOMPARE(readFile(path("paper.html")), kPage);
+        QCOMPARE(app->document().GetPathName(), stdPath("paper.tex"));
+    }
+
+    // Each line break grows by "<br> ", so a text near the editor's limit
+    // makes a page beyond it; the page is written whole all the same.
+    void pageLongerThanTheEditorLimit() {
+        QByteArray source;
+        while (source.size() < 1000000)
+            source += "line\r\n";
+        writeFile(path("paper.tex"), source);
+        auto app = start("paper.tex");
+        QVERIFY(app);
+        app->frame().action("ExportHtml")->trigger();
+        QByteArray page = readFile(path("paper.html"));
+        QVERIFY(page.size() > 1048575);
+        QVERIFY(page.endsWith("line<br> \r\n\r\n<br>\r\n </body></html>"));
+        QCOMPARE(page.count("line<br> \r\n"), source.count("\r\n"));
+        QCOMPARE(QByteArray::fromStdString(text(*app)), source);
+        QCOMPARE(app->frame().view().control().GetLimitText(), 1048575);
+        QVERIFY(prompter_.messages.empty());
+    }
+
     void englishInterfaceHasNoExport() {
         writeFile(path("paper.tex"), kSource);
         prepare(1);

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+class QKeyEvent;
+
 namespace tsk {
 
 class MainFrame;
@@ -19,8 +21,13 @@ public:
 
     HtmlExportCommand& command() { return command_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void exportHtml();
+    bool isExportKey(const QKeyEvent* event) const;
+    bool takeExportKey(QKeyEvent* event);
 
     MainFrame& frame_;
     DocumentExportHost host_;
