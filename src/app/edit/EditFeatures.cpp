@@ -1,7 +1,21 @@
+#include "edit/EditFeatures.h"
+
 #include "Features.h"
+#include "MainFrame.h"
+#include "edit/SearchController.h"
+#include "edit/UndoController.h"
 
 namespace tsk {
 
-void installEditFeatures(MainFrame&) {}
+void installEditFeatures(MainFrame& frame) {
+    auto* undo = new UndoController(frame);
+    new SearchController(frame, undo->pane());
+}
+
+UndoStore& viewUndo(MainFrame& frame) {
+    return frame
+        .findChild<UndoController*>(QStringLiteral("UndoController"), Qt::FindDirectChildrenOnly)
+        ->store();
+}
 
 } // namespace tsk

@@ -1,0 +1,194 @@
+#include "edit/SearchController.h"
+
+#include "CommandRouter.h"
+#include "EditorView.h"
+#include "IdleNotifier.h"
+#include "MainFrame.h"
+#include "document/Document.h"
+#include "edit/HistoryComboBox.h"
+#include "edit/SearchBar.h"
+#include "prompt/Prompter.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tsk {
+
+SearchController::SearchController(MainFrame& frame, EditPane& pane)
+    : QObject(&frame), frame_(frame), pane_(pane),
+      search_(frame.prompter(),
+              [&frame](int hint) { frame.document().UpdateAllViews(nullptr, hint); }),
+      findBar_(new SearchBar(SearchBar::Kind::Find, frame.english(), &frame)),
+      replaceBar_(new SearchBar(SearchBar::Kind::Replace, frame.english(), &frame)) {
+    setObjectName(QStringLiteral("SearchController"));
+    for (SearchBar* bar : {findBar_, replaceBar_}) {
+        frame.addDockWidget(Qt::TopDockWidgetArea, bar);
+        bar->hide();
+        connectBar(*bar);
+    }
+    connectReplaceBar(*replaceBar_);
+    search_.LoadHistories(frame.settings());
+    showState();
+    registerCommands(frame.router());
+    connect(&frame.idleNotifier(), &IdleNotifier::idle, this, &SearchController::updateUndoButtons);
+    frame.installEventFilter(this);
+}
+
+template <typename Step>
+void SearchController::run(Step step) {
+    if (!takeFields())
+        return;
+    Focus focus = step();
+    showState();
+    moveFocus(focus);
+    frame_.idleNotifier().schedule();
+}
+
+void SearchController::registerCommands(CommandRouter& router) {
+    using Level = CommandRouter::Level;
+    auto canSearch = [this](CommandState& state) {
+        state.enabled = search_.CanFindOrReplace(pane_);
+    };
+    router.add(
+        Level::Frame, "Find", [this] { run([this] { return search_.FindCommand(pane_); }); },
+        canSearch);
+    router.add(
+        Level::Frame, "Replace", [this] { run([this] { return search_.ReplaceCommand(pane_); }); },
+        canSearch);
+    router.add(
+        Level::Frame, "RepeatFind",
+        [this] { run([this] { return search_.RepeatCommand(pane_); }); },
+        [this](CommandState& state) { state.enabled = search_.CanRepeat(); });
+}
+
+void SearchController::connectBar(SearchBar& bar) {
+    auto click = [this](QPushButton* button, auto step) {
+        connect(button, &QPushButton::clicked, this, [this, step] { run(step); });
+    };
+    click(bar.nextButton(), [this] { return search_.Next(pane_); });
+    click(bar.prevButton(), [this] { return search_.Prev(pane_); });
+    click(bar.recordButton(), [this] {
+        search_.RecordPosition(pane_);
+        return Focus::Unchanged;
+    });
+    click(bar.backButton(), [this] { return search_.BackToStart(pane_); });
+    click(bar.closeButton(), [this] { return search_.Close(); });
+    connect(bar.searchField(), &HistoryComboBox::returnPressed, this,
+            [this] { run([this] { return search_.Next(pane_); }); });
+    connect(bar.searchField(), &HistoryComboBox::choiceConfirmed, this,
+            [this] { moveFocus(search_.ChoiceConfirmed(FindReplace::Field::Search)); });
+    // The main window's own menu of docked bars shows and hides them too.
+    const char* command = bar.kind() == SearchBar::Kind::Find ? "Find" : "Replace";
+    connect(bar.toggleViewAction(), &QAction::triggered, this, [this, command] {
+        if (!frame_.router().execute(command))
+            showState();
+    });
+}
+
+void SearchController::connectReplaceBar(SearchBar& bar) {
+    connect(bar.replaceButton(), &QPushButton::clicked, this, [this] {
+        run([this] {
+            search_.Replace(pane_);
+            return Focus::Unchanged;
+        });
+    });
+    connect(bar.replaceAllButton(), &QPushButton::clicked, this, [this] {
+        run([this] {
+            search_.ReplaceAll(pane_);
+            return Focus::Unchanged;
+        });
+    });
+    connect(bar.replacementField(), &HistoryComboBox::returnPressed, this,
+            [this] { run([this] { return search_.Next(pane_); }); });
+    connect(bar.replacementField(), &HistoryComboBox::choiceConfirmed, this,
+            [this] { moveFocus(search_.ChoiceConfirmed(FindReplace::Field::Replacement)); });
+    connect(bar.undoButton(), &QPushButton::clicked, this,
+            [this] { frame_.router().execute("Undo"); });
+    connect(bar.redoButton(), &QPushButton::clicked, this,
+            [this] { frame_.router().execute("Redo"); });
+    connect(findBar_->caseOption(), &QCheckBox::clicked, this,
+            [this] { search_.ToggleFindBarMatchCase(); });
+    connect(findBar_->continuityOption(), &QCheckBox::clicked, this,
+            [this] { search_.ToggleContinuity(); });
+    connect(bar.caseOption(), &QCheckBox::clicked, this,
+            [this] { search_.ToggleReplaceBarMatchCase(); });
+}
+
+bool SearchController::takeFields() {
+    std::optional<std::string> find = findBar_->searchField()->text();
+    std::optional<std::string> replaceSearch = replaceBar_->searchField()->text();
+    std::optional<std::string> replacement = replaceBar_->replacementField()->text();
+    // A character without a Shift-JIS form can never occur in the text.
+    if (!find || !replaceSearch || !replacement) {
+        frame_.prompter().beep();
+        return false;
+    }
+    search_.searchField(FindReplace::Bar::Find) = *find;
+    search_.searchField(FindReplace::Bar::Replace) = *replaceSearch;
+    search_.replacementField() = *replacement;
+    return true;
+}
+
+void SearchController::showState() {
+    findBar_->searchField()->fill(search_.searchHistory(FindReplace::Bar::Find).entries(),
+                                  search_.searchField(FindReplace::Bar::Find));
+    replaceBar_->searchField()->fill(search_.searchHistory(FindReplace::Bar::Replace).entries(),
+                                     search_.searchField(FindReplace::Bar::Replace));
+    replaceBar_->replacementField()->fill(search_.replacementHistory().entries(),
+                                          search_.replacementField());
+    findBar_->caseOption()->setChecked(search_.findBarMatchCase());
+    findBar_->continuityOption()->setChecked(search_.continuity());
+    replaceBar_->caseOption()->setChecked(search_.replaceBarMatchCase());
+    // Hide before showing, so the dock area never holds both bars at once.
+    if (search_.bar() != FindReplace::Bar::Find)
+        findBar_->hide();
+    if (search_.bar() != FindReplace::Bar::Replace)
+        replaceBar_->hide();
+    if (search_.bar() == FindReplace::Bar::Find)
+        findBar_->show();
+    if (search_.bar() == FindReplace::Bar::Replace)
+        replaceBar_->show();
+}
+
+SearchBar& SearchController::shownBar() {
+    return search_.bar() == FindReplace::Bar::Replace ? *replaceBar_ : *findBar_;
+}
+
+void SearchController::moveFocus(Focus focus) {
+    switch (focus) {
+    case Focus::Unchanged:
+        break;
+    case Focus::Pane:
+        frame_.view().setFocus();
+        break;
+    case Focus::SearchField:
+        shownBar().searchField()->setFocus();
+        shownBar().searchField()->lineEdit()->selectAll();
+        break;
+    case Focus::ReplacementField:
+        replaceBar_->replacementField()->setFocus();
+        replaceBar_->replacementField()->lineEdit()->selectAll();
+        break;
+    case Focus::NextButton:
+        shownBar().nextButton()->setFocus();
+        break;
+    }
+}
+
+void SearchController::updateUndoButtons() {
+    if (!replaceBar_->isVisible())
+        return;
+    replaceBar_->undoButton()->setEnabled(frame_.router().state("Undo").enabled);
+    replaceBar_->redoButton()->setEnabled(frame_.router().state("Redo").enabled);
+}
+
+bool SearchController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &frame_ && event->type() == QEvent::Close)
+        search_.SaveHistories(frame_.settings());
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace tsk

@@ -1,0 +1,115 @@
+#include "edit/UndoController.h"
+
+#include "CommandRouter.h"
+#include "EditorView.h"
+#include "IdleNotifier.h"
+#include "MainFrame.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
+
+namespace tsk {
+
+namespace {
+
+bool isDeletionKey(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+}
+
+} // namespace
+
+UndoController::UndoController(MainFrame& frame)
+    : QObject(&frame), frame_(frame), view_(&frame.view()), pane_(frame.view(), frame.document()),
+      store_(pane_) {
+    setObjectName(QStringLiteral("UndoController"));
+    EditorView& view = frame.view();
+    listenerId_ =
+        view.control().AddChangeListener([this](const TextChange& change) { textChanged(change); });
+    view.addKeyFilter([this](QKeyEvent* event) { return keyPressed(event); });
+    view.installEventFilter(this);
+    connect(&view, &EditorView::keyReleased, this, &UndoController::keyReleased);
+    connect(&view, &EditorView::hintReceived, this, [this](int hint) { store_.OnUpdate(hint); });
+    connect(&view, &EditorView::initialUpdateDone, this, [this] { store_.Initialize(); });
+    connect(&frame.idleNotifier(), &IdleNotifier::idle, this,
+            [this] { store_.RememberSelection(); });
+    registerCommands(frame.router());
+}
+
+UndoController::~UndoController() {
+    if (view_)
+        view_->control().RemoveChangeListener(listenerId_);
+}
+
+void UndoController::registerCommands(CommandRouter& router) {
+    using Level = CommandRouter::Level;
+    EditorView& view = frame_.view();
+    router.add(
+        Level::View, "Undo", [this] { store_.Undo(); },
+        [this](CommandState& state) { state.enabled = store_.CanUndo(); });
+    router.add(
+        Level::View, "Redo", [this] { store_.Redo(); },
+        [this](CommandState& state) { state.enabled = store_.CanRedo(); });
+    router.add(
+        Level::View, "Cut", [this] { cut(); },
+        [this](CommandState& state) { state.enabled = hasSelection(); });
+    router.add(
+        Level::View, "Copy", [&view] { view.copy(); },
+        [this](CommandState& state) { state.enabled = hasSelection(); });
+    router.add(
+        Level::View, "Paste", [&view] { view.paste(); },
+        [](CommandState& state) {
+            const QMimeData* data = QApplication::clipboard()->mimeData();
+            state.enabled = data && data->hasText();
+        });
+}
+
+bool UndoController::hasSelection() const {
+    return !pane_.selection().empty();
+}
+
+void UndoController::cut() {
+    if (!hasSelection())
+        return;
+    if (pane_.isReadOnly()) {
+        frame_.view().beep();
+        return;
+    }
+    // A command always follows an idle pass, which remembers the selection;
+    // doing it here too keeps the cut itself from recording a second step.
+    store_.RememberSelection();
+    store_.Cut();
+}
+
+void UndoController::textChanged(const TextChange& change) {
+    // Whole-text replacements are loads, Undo, Redo and Replace All; the
+    // first two must not record, the last records through its hint.
+    if (!change.wholeText)
+        store_.TextChanged(deletionKeyHeld_);
+}
+
+bool UndoController::keyPressed(QKeyEvent* event) {
+    if (isDeletionKey(event))
+        deletionKeyHeld_ = true;
+    // The text window would cut on its own and bypass the history.
+    if (event->matches(QKeySequence::Cut)) {
+        frame_.router().execute("Cut");
+        return true;
+    }
+    return false;
+}
+
+void UndoController::keyReleased(QKeyEvent* event) {
+    if (isDeletionKey(event) && !event->isAutoRepeat())
+        deletionKeyHeld_ = false;
+}
+
+bool UndoController::eventFilter(QObject* watched, QEvent* event) {
+    // A key released elsewhere never reaches the view.
+    if (event->type() == QEvent::FocusOut)
+        deletionKeyHeld_ = false;
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace tsk

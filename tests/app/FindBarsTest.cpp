@@ -1,0 +1,307 @@
+#include "EditorView.h"
+#include "MainFrame.h"
+#include "RecordingPrompter.h"
+#include "TsumikageApp.h"
+#include "document/Document.h"
+#include "edit/HistoryComboBox.h"
+#include "edit/SearchBar.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+}
+
+QStringList entries(const QComboBox* box) {
+    QStringList list;
+    for (int i = 0; i < box->count(); ++i)
+        list << box->itemText(i);
+    return list;
+}
+
+} // namespace
+
+class FindBarsTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    RecordingPrompter prompter_;
+    std::unique_ptr<tsk::TsumikageApp> app_;
+
+    QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+    tsk::EditorView* open(const char* name, const QByteArray& bytes) {
+        writeFile(path(name), bytes);
+        prompter_ = RecordingPrompter();
+        qputenv("TSUMIKAGE_SETTINGS", QFile::encodeName(dir_.filePath("settings.json")));
+        std::vector<std::string> arguments{QFile::encodeName(path(name)).toStdString()};
+        app_ = std::make_unique<tsk::TsumikageApp>(arguments, &prompter_);
+        if (!app_->InitInstance())
+            return nullptr;
+        app_->frame().activateWindow();
+        if (!QTest::qWaitForWindowActive(&app_->frame()))
+            return nullptr;
+        app_->frame().view().setFocus();
+        idle();
+        return &app_->frame().view();
+    }
+
+    static void idle() { QTest::qWait(10); }
+
+    void press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(widget, key, modifiers);
+        idle();
+    }
+
+    void click(QAbstractButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        idle();
+    }
+
+    tsk::SearchBar* bar(const char* name) const {
+        return app_->frame().findChild<tsk::SearchBar*>(QString::fromLatin1(name));
+    }
+    tsk::SearchBar* findBar() const { return bar("FindBar"); }
+    tsk::SearchBar* replaceBar() const { return bar("ReplaceBar"); }
+
+    // Replaces the field's text as the user does: select all, type.
+    void enter(tsk::HistoryComboBox* field, const QString& text) {
+        field->setFocus();
+        field->lineEdit()->selectAll();
+        QTest::keyClicks(field->lineEdit(), text);
+        idle();
+    }
+
+    QByteArray text() const {
+        return QByteArray::fromStdString(app_->frame().view().control().GetWindowText());
+    }
+    tsk::TextSelection selection() const { return app_->frame().view().control().GetSel(); }
+    bool enabled(const char* key) const { return app_->frame().action(key)->isEnabled(); }
+
+private slots:
+    void cleanup() { app_.reset(); }
+
+    void findKeyShowsAndHidesTheFindBar() {
+        tsk::EditorView* view = open("bars.tex", "some text");
+        QVERIFY(view);
+        QVERIFY(findBar()->isHidden());
+        QVERIFY(replaceBar()->isHidden());
+        press(view, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(findBar()->isVisible());
+        QVERIFY(findBar()->searchField()->hasFocus());
+        press(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(findBar()->isHidden());
+        QVERIFY(view->hasFocus());
+
+        press(view, Qt::Key_F1);
+        QVERIFY(findBar()->isVisible());
+        press(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(findBar()->isHidden());
+        QVERIFY(replaceBar()->isVisible());
+        press(QApplication::focusWidget(), Qt::Key_F2);
+        QVERIFY(replaceBar()->isHidden());
+    }
+
+    void aSelectionBecomesTheSearchText() {
+        tsk::EditorView* view = open("selected.tex", "one two one");
+        QVERIFY(view);
+        press(view, Qt::Key_Right, Qt::ShiftModifier);
+        press(view, Qt::Key_Right, Qt::ShiftModifier);
+        press(view, Qt::Key_Right, Qt::ShiftModifier);
+        press(view, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(findBar()->searchField()->currentText(), QStringLiteral("one"));
+        QVERIFY(findBar()->nextButton()->hasFocus());
+        click(findBar()->nextButton());
+        QCOMPARE(selection(), (tsk::TextSelection{8, 11}));
+    }
+
+    void aCaselessSearchKeepsOneEntryPerText() {
+        tsk::EditorView* view = open("case.tex", "abc ABC");
+        QVERIFY(view);
+        press(view, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(!findBar()->caseOption()->isChecked());
+        QVERIFY(findBar()->continuityOption()->isChecked());
+        enter(findBar()->searchField(), QStringLiteral("abc"));
+        click(findBar()->nextButton());
+        QCOMPARE(selection(), (tsk::TextSelection{0, 3}));
+        enter(findBar()->searchField(), QStringLiteral("ABC"));
+        click(findBar()->nextButton());
+        QCOMPARE(selection(), (tsk::TextSelection{4, 7}));
+        QCOMPARE(entries(findBar()->searchField()), QStringList{QStringLiteral("ABC")});
+    }
+
+    void aFailedSearchBeepsAndStartsOverFromTheTop() {
+        tsk::EditorView* view = open("wrap.tex", "x a x");
+        QVERIFY(view);
+        press(view, Qt::Key_F, Qt::ControlModifier);
+        enter(findBar()->searchField(), QStringLiteral("x"));
+        press(findBar()->searchField(), Qt::Key_Return);
+        press(findBar()->searchField(), Qt::Key_Return);
+        QCOMPARE(selection(), (tsk::TextSelection{4, 5}));
+        press(findBar()->searchField(), Qt::Key_Return);
+        QCOMPARE(prompter_.beeps, 1);
+        QCOMPARE(selection(), (tsk::TextSelection{0, 0}));
+        press(findBar()->searchField(), Qt::Key_Return);
+        QCOMPARE(selection(), (tsk::TextSelection{0, 1}));
+    }
+
+    void replaceWithTheCaseOptionOffSelectsButKeepsADifferentCase() {
+        tsk::EditorView* view = open("upper.tex", "ABC");
+        QVERIFY(view);
+        press(view, Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(replaceBar()->caseOption()->isChecked());
+        click(replaceBar()->caseOption());
+        QVERIFY(!replaceBar()->caseOption()->isChecked());
+        enter(replaceBar()->searchField(), QStringLiteral("abc"));
+        enter(replaceBar()->replacementField(), QStringLiteral("xyz"));
+        click(replaceBar()->replaceButton());
+        QCOMPARE(text(), QByteArray("ABC"));
+        QCOMPARE(selection(), (tsk::TextSelection{0, 3}));
+        QVERIFY(!app_->document().IsModified());
+    }
+
+    void replaceChangesTheMatchAndFindsTheNext() {
+        tsk::EditorView* view = open("replace.tex", "cat dog cat");
+        QVERIFY(view);
+        press(view, Qt::Key_R, Qt::ControlModifier);
+        enter(replaceBar()->searchField(), QStringLiteral("cat"));
+        enter(replaceBar()->replacementField(), QStringLiteral("owl"));
+        click(replaceBar()->replaceButton());
+        QCOMPARE(text(), QByteArray("owl dog cat"));
+        QCOMPARE(selection(), (tsk::TextSelection{8, 11}));
+        QCOMPARE(entries(replaceBar()->replacementField()), QStringList{QStringLiteral("owl")});
+    }
+
+    void replaceAllReachesBehindTheCaretInOneUndoStep() {
+        tsk::EditorView* view = open("all.tex", "foo bar foo bar foo");
+        QVERIFY(view);
+        press(view, Qt::Key_End, Qt::ControlModifier);
+        press(view, Qt::Key_R, Qt::ControlModifier);
+        enter(replaceBar()->searchField(), QStringLiteral("foo"));
+        enter(replaceBar()->replacementField(), QStringLiteral("x"));
+        click(replaceBar()->replaceAllButton());
+        QCOMPARE(text(), QByteArray("x bar x bar x"));
+        QVERIFY(app_->document().IsModified());
+        QVERIFY(replaceBar()->undoButton()->isEnabled());
+        click(replaceBar()->undoButton());
+        QCOMPARE(text(), QByteArray("foo bar foo bar foo"));
+        QVERIFY(!app_->document().IsModified());
+        click(replaceBar()->redoButton());
+        QCOMPARE(text(), QByteArray("x bar x bar x"));
+    }
+
+    void repeatIsOfferedOnlyWithoutABarAfterASearch() {
+        tsk::EditorView* view = open("repeat.tex", "ab ab ab");
+        QVERIFY(view);
+        QVERIFY(!enabled("RepeatFind"));
+        press(view, Qt::Key_F, Qt::ControlModifier);
+        enter(findBar()->searchField(), QStringLiteral("ab"));
+        click(findBar()->nextButton());
+        QVERIFY(!enabled("RepeatFind"));
+        click(findBar()->closeButton());
+        QVERIFY(findBar()->isHidden());
+        QVERIFY(view->hasFocus());
+        QVERIFY(enabled("RepeatFind"));
+        app_->frame().action("RepeatFind")->trigger();
+        idle();
+        QVERIFY(findBar()->isVisible());
+        QCOMPARE(selection(), (tsk::TextSelection{3, 5}));
+    }
+
+    void backToStartReturnsToTheRecordedPlace() {
+        tsk::EditorView* view = open("back.tex", "alpha beta alpha");
+        QVERIFY(view);
+        press(view, Qt::Key_Right);
+        press(view, Qt::Key_F, Qt::ControlModifier);
+        enter(findBar()->searchField(), QStringLiteral("alpha"));
+        click(findBar()->nextButton());
+        QCOMPARE(selection(), (tsk::TextSelection{11, 16}));
+        click(findBar()->backButton());
+        QCOMPARE(selection(), (tsk::TextSelection{1, 1}));
+        QVERIFY(view->hasFocus());
+    }
+
+    void onlyTheSixteenNewestSearchesAreKeptAcrossARestart() {
+        tsk::EditorView* view = open("history.tex", "text");
+        QVERIFY(view);
+        press(view, Qt::Key_F, Qt::ControlModifier);
+        for (int i = 0; i < 17; ++i) {
+            enter(findBar()->searchField(), QStringLiteral("t%1").arg(i));
+            click(findBar()->nextButton());
+        }
+        QStringList expected;
+        for (int i = 16; i > 0; --i)
+            expected << QStringLiteral("t%1").arg(i);
+        QCOMPARE(entries(findBar()->searchField()), expected);
+
+        app_->frame().close();
+        app_.reset();
+        QVERIFY(open("history.tex", "text"));
+        QCOMPARE(entries(findBar()->searchField()), expected);
+        QCOMPARE(entries(replaceBar()->searchField()), expected);
+    }
+
+    void pickingAHistoryEntryMovesOnToNext() {
+        tsk::EditorView* view = open("pick.tex", "red green");
+        QVERIFY(view);
+        press(view, Qt::Key_F, Qt::ControlModifier);
+        enter(findBar()->searchField(), QStringLiteral("red"));
+        click(findBar()->nextButton());
+        enter(findBar()->searchField(), QStringLiteral("green"));
+        click(findBar()->nextButton());
+        tsk::HistoryComboBox* field = findBar()->searchField();
+        field->setFocus();
+        press(field, Qt::Key_Up);
+        QVERIFY(field->hasFocus());
+        press(field, Qt::Key_Down);
+        QVERIFY(field->view()->isVisible());
+        press(field->view(), Qt::Key_Down);
+        press(field->view(), Qt::Key_Return);
+        QCOMPARE(field->currentText(), QStringLiteral("red"));
+        QVERIFY(findBar()->nextButton()->hasFocus());
+    }
+
+    void englishBarsAndCommands() {
+        writeFile(path("settings.json"), R"({"Settings":{"English":1}})");
+        tsk::EditorView* view = open("english.tex", "text");
+        QVERIFY(view);
+        QCOMPARE(app_->frame().action("Redo")->text(),
+                 QStringLiteral("Undo Forward (&Y) \tCtrl+&Y"));
+        QCOMPARE(app_->frame().action("Find")->data().toInt(), 32854);
+        QCOMPARE(replaceBar()->redoButton()->text(), QStringLiteral("Undo Forward"));
+        QCOMPARE(findBar()->backButton()->text(), QStringLiteral("&Back to Start"));
+        QCOMPARE(replaceBar()->backButton()->text(), QStringLiteral("&Back to Start Pos"));
+        app_.reset();
+        QFile::remove(path("settings.json"));
+    }
+
+    void aByteSequenceAcrossTwoCharactersIsNoMatch() {
+        // "モあ" is 83 82 82 A0; "ｂ" is 82 82, which appears only across the
+        // boundary of the two characters.
+        tsk::EditorView* view = open("sjis.tex", "\x83\x82\x82\xa0");
+        QVERIFY(view);
+        press(view, Qt::Key_F, Qt::ControlModifier);
+        findBar()->searchField()->setEditText(QStringLiteral("ｂ"));
+        click(findBar()->nextButton());
+        QCOMPARE(prompter_.beeps, 1);
+        QCOMPARE(selection(), (tsk::TextSelection{0, 0}));
+        findBar()->searchField()->setEditText(QStringLiteral("あ"));
+        click(findBar()->nextButton());
+        QCOMPARE(selection(), (tsk::TextSelection{2, 4}));
+    }
+};
+
+QTEST_MAIN(FindBarsTest)
+#include "FindBarsTest.moc"
