@@ -1,25 +1,65 @@
 #include "EditorView.h"
 
+#include "FontConversion.h"
 #include "document/Document.h"
 #include "document/LineEnds.h"
 #include "document/SplitPath.h"
 #include "prompt/Prompter.h"
 #include "settings/CommandLine.h"
 #include "settings/SettingsStore.h"
+#include "view/CaretMemory.h"
+#include "view/Navigation.h"
+#include "view/Overwrite.h"
+#include "view/VudHeader.h"
+#include "view/WordSelection.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFontDialog>
 #include <QKeyEvent>
-#include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 
 namespace tsk {
 
+namespace {
+
+// Keys after whose release the caret column to keep is taken anew.
+bool takesCaretColumn(int key) {
+    switch (key) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Tab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Right:
+    case Qt::Key_Left:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return key >= Qt::Key_A && key <= Qt::Key_Z;
+    }
+}
+
+bool isVerticalMove(int key) {
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+           key == Qt::Key_PageDown;
+}
+
+} // namespace
+
 EditorView::EditorView(SettingsStore& settings, Prompter& prompter, Document& document,
                        const CommandLine& commandLine, QWidget* parent)
     : TextControlWidget(parent), settings_(settings), prompter_(prompter), document_(document),
-      commandLine_(commandLine), m_bEnglish(settings.GetProfileInt("Settings", "English", 0)) {
+      commandLine_(commandLine), m_bEnglish(settings.GetProfileInt("Settings", "English", 0)),
+      m_bKeepCaretColumn(settings.GetProfileInt("Settings", "CaretPos", 1) != 0) {
     setObjectName(QStringLiteral("EditorView"));
     beep = [this] { prompter_.beep(); };
-    setTextFont(fontFromSettings("Font"));
+    LoadFontSetting(settings_, "Font", viewLogFont_);
+    viewLogFontStored_ = viewLogFont_;
+    LoadFontSetting(settings_, "PrintFont", printLogFont_);
+    printLogFontStored_ = printLogFont_;
+    applyScreenFont();
     control().AddChangeListener([this](const TextChange& change) { onTextChanged(change); });
     document_.AddView(this);
 }
@@ -28,17 +68,9 @@ EditorView::~EditorView() {
     document_.RemoveView(this);
 }
 
-QFont EditorView::fontFromSettings(const char* section) const {
-    int height = settings_.GetProfileInt(section, "Height", -16);
-    if (height == 0)
-        return QFont();
-    QFont font(
-        QString::fromStdString(settings_.GetProfileString(section, "FaceName", "ＭＳ ゴシック")));
-    font.setPixelSize(std::max(1, std::abs(height)));
-    font.setWeight(
-        QFont::Weight(std::clamp(settings_.GetProfileInt(section, "Weight", 700), 100, 900)));
-    font.setItalic(settings_.GetProfileInt(section, "Italic", 0) != 0);
-    return font;
+void EditorView::applyScreenFont() {
+    setTextFont(viewLogFont_.height == 0 ? QApplication::font()
+                                         : FontConversion::toQFont(viewLogFont_));
 }
 
 void EditorView::setDocumentText(std::string text) {
@@ -54,50 +86,95 @@ void EditorView::onTextChanged(const TextChange& change) {
 }
 
 void EditorView::OnInitialUpdate() {
+    applyScreenFont();
+    m_nPrintMargin = settings_.GetProfileInt("Settings", "PrintMargin", 1);
+    m_nYnc = settings_.GetProfileInt("Settings", "YNC", 1);
     PathParts parts = SplitPath(document_.GetPathName());
     bool calcDocument = parts.extension == ".vud" || parts.extension == ".VUD";
     m_bCalcMode = calcDocument ? 1 : 0;
     m_bWordWrap = calcDocument ? 0 : 1;
-    m_nTabWidth = settings_.GetProfileInt("Settings", calcDocument ? "RetuHaba" : "TabStops", 8);
+    if (calcDocument) {
+        settings_.WriteProfileInt("Settings", "Line", 1);
+        m_nTabWidth = settings_.GetProfileInt("Settings", "RetuHaba", 8);
+        applyVudHeader();
+    } else {
+        m_nTabWidth = settings_.GetProfileInt("Settings", "TabStops", 8);
+    }
     control().SetTabStops(m_nTabWidth * 4);
     control().SetWordWrap(m_bWordWrap != 0);
     bool logFile = parts.extension == ".log" || parts.extension == ".LOG";
     control().SetReadOnly(logFile);
+    m_bColouring = logFile ? 0 : settings_.GetProfileInt("Settings", "Enter", 1);
+    m_bLineMarker = logFile ? 0 : 1;
     OnUpdate(nullptr, hint::kCommon);
     control().SetSel(0, 0);
+    restoreCaretMemory();
+    CaretMemory::ForgetMissingRecentFiles(settings_);
+    rememberedCaretX_ = control().GetCaretRect().left;
     refresh();
     emit initialUpdateDone();
+}
+
+void EditorView::applyVudHeader() {
+    std::string_view text = control().Text();
+    VudHeader header = ParseVudHeader(text.substr(0, text.find('\n')));
+    if (header.tabWidth)
+        m_nTabWidth = *header.tabWidth;
+    if (header.columns)
+        settings_.WriteProfileInt("Settings", "ColNum", *header.columns);
+    if (header.margin)
+        m_nPrintMargin = *header.margin;
+    if (header.printFontHeight)
+        printLogFont_.height = *header.printFontHeight;
+}
+
+void EditorView::restoreCaretMemory() {
+    if (control().GetWindowTextLength() <= 1)
+        return;
+    std::optional<CaretMemory::Remembered> remembered =
+        CaretMemory::Load(settings_, document_.GetPathName());
+    if (!remembered)
+        return;
+    control().LineScroll(0, remembered->firstVisibleLine);
+    control().SetSel(remembered->offset, remembered->offset);
+    control().ScrollCaret();
 }
 
 void EditorView::OnUpdate(DocumentView*, int hint) {
     normalizeLineEnds();
     switch (hint) {
+    case hint::kFont:
+        LoadFontSetting(settings_, "Font", viewLogFont_);
+        applyScreenFont();
+        break;
     case hint::kRenamed:
         OnInitialUpdate();
         break;
     default:
         break;
     }
+    applyLineNumberMode();
     refresh();
     emit hintReceived(hint);
 }
 
-void EditorView::keyPressEvent(QKeyEvent* event) {
-    for (const KeyFilter& filter : keyFilters_) {
-        if (filter(event))
-            return;
+void EditorView::applyLineNumberMode() {
+    m_nLineNumMode = settings_.GetProfileInt("Settings", "Line", 0);
+    if (commandLine_.noLineNumbers() || control().IsReadOnly())
+        m_nLineNumMode = 0;
+    m_nGutterWidth = 10;
+    if (m_nLineNumMode != 0) {
+        int lines = std::max(control().GetLineCount(), control().VisibleLineCount());
+        QString widest = QStringLiteral("  %1:").arg(lines);
+        m_nGutterWidth =
+            fontMetrics().horizontalAdvance(widest) + control().GetMetrics().lineHeight();
     }
-    TextControlWidget::keyPressEvent(event);
-}
-
-void EditorView::keyReleaseEvent(QKeyEvent* event) {
-    TextControlWidget::keyReleaseEvent(event);
-    emit keyReleased(event);
-}
-
-void EditorView::mouseReleaseEvent(QMouseEvent* event) {
-    TextControlWidget::mouseReleaseEvent(event);
-    emit mouseReleased(event);
+    control().SetMargins(m_nGutterWidth, 0);
+    if (m_bCalcMode && m_nLineNumMode == 1) {
+        TextRect rect = control().GetRect();
+        rect.top = control().GetMetrics().lineHeight();
+        control().SetRect(rect);
+    }
 }
 
 void EditorView::normalizeLineEnds() {
@@ -113,21 +190,144 @@ void EditorView::normalizeLineEnds() {
     control().SetSel(selection.start, selection.start);
 }
 
-void EditorView::updateStatus(QLabel& position, QLabel& size) const {
-    if (control().IsReadOnly())
+void EditorView::navigate(void (*step)(TextControl&), bool vertical) {
+    step(control());
+    if (vertical && m_bKeepCaretColumn)
+        Navigation::KeepCaretColumn(control(), rememberedCaretX_);
+    control().ScrollCaret();
+    refresh();
+}
+
+void EditorView::setCalcMode(bool on, bool wordWrap, int tabWidth, int lineNumberMode) {
+    m_bCalcMode = on ? 1 : 0;
+    m_bWordWrap = wordWrap ? 1 : 0;
+    m_nTabWidth = tabWidth;
+    settings_.WriteProfileInt("Settings", "Line", lineNumberMode);
+    control().SetTabStops(m_nTabWidth * 4);
+    control().SetWordWrap(wordWrap);
+    applyLineNumberMode();
+    refresh();
+}
+
+void EditorView::toggleWordWrap() {
+    WaitCursor wait(prompter_);
+    control().SetWordWrap(!control().IsWordWrap());
+    m_bWordWrap = control().IsWordWrap() ? 1 : 0;
+    document_.UpdateAllViews(nullptr, hint::kCommon);
+    control().ScrollCaret();
+    refresh();
+}
+
+void EditorView::toggleReadOnly() {
+    if (!control().IsReadOnly()) {
+        control().SetReadOnly(true);
+        m_bColouring = 0;
+    } else {
+        control().SetReadOnly(false);
+        m_bLineMarker = 1;
+        m_bColouring = settings_.GetProfileInt("Settings", "Enter", 1);
+    }
+    applyLineNumberMode();
+    refresh();
+}
+
+void EditorView::changeTabStops() {
+    bool toEight = m_nTabWidth != 8;
+    const char* question =
+        toEight ? (english() ? "Restore Tab Stops from 4 to 8 (default)."
+                             : "タブ幅を現在の 4 文字から\n 既定の 8 文字（半角）に戻します。")
+                : (english() ? "Change Tab Stops from 8 (default) to 4."
+                             : "タブ幅を現在の 8 文字（既定）から\n 4 文字（半角）に設定します。");
+    if (prompter_.message(question, MessageButtons::OkCancel) != Answer::Ok)
         return;
-    int caret = control().ActiveOffset();
-    int line = control().LineFromChar(caret);
-    int column = caret - control().LineIndex(line);
-    int start = control().GetSel().start;
-    position.setText(english()
-                         ? QString::asprintf(" %d. %d. [ %d char's]", line + 1, column, caret)
-                         : QString::asprintf("%d 行, %d 列 [ %d 文字]", line + 1, column, start));
-    int bytes = control().GetWindowTextLength();
-    if (bytes < 1000)
-        size.setText(QString::asprintf(english() ? "%d byte" : "%d バイト", bytes));
-    else
-        size.setText(QString::asprintf("%d.%d KB", bytes / 1000, (bytes / 100) % 10));
+    m_nTabWidth = toEight ? 8 : 4;
+    control().SetTabStops(m_nTabWidth * 4);
+    settings_.WriteProfileInt("Settings", "TabStops", m_nTabWidth);
+    refresh();
+}
+
+void EditorView::chooseFont() {
+    bool accepted = false;
+    QFont chosen = QFontDialog::getFont(&accepted, textFont(), this);
+    if (!accepted)
+        return;
+    WaitCursor wait(prompter_);
+    viewLogFont_ = FontConversion::fromQFont(chosen, viewLogFont_);
+    SaveFontSetting(settings_, "Font", viewLogFont_, viewLogFontStored_);
+    applyScreenFont();
+    document_.UpdateAllViews(this, hint::kFont);
+}
+
+void EditorView::toggleKeepCaretColumn() {
+    m_bKeepCaretColumn = !m_bKeepCaretColumn;
+    settings_.WriteProfileInt("Settings", "CaretPos", m_bKeepCaretColumn ? 1 : 0);
+}
+
+void EditorView::overwriteCharacterUnderCaret(QKeyEvent* event) {
+    QString typed = event->text();
+    bool printable = !typed.isEmpty() && typed.at(0).isPrint() &&
+                     !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (insertMode() || !printable || control().IsReadOnly())
+        return;
+    int caret = control().GetSel().start;
+    int bytes = Overwrite::BytesToOverwrite(control().Text(), caret);
+    if (bytes > 0 && control().GetSel().end == caret) {
+        control().SetSel(caret, caret + bytes);
+        control().ReplaceSel("", true);
+    }
+}
+
+void EditorView::keyPressEvent(QKeyEvent* event) {
+    for (const KeyFilter& filter : keyFilters_) {
+        if (filter(event))
+            return;
+    }
+    overwriteCharacterUnderCaret(event);
+    TextControlWidget::keyPressEvent(event);
+    bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (m_bKeepCaretColumn && !shift && isVerticalMove(event->key())) {
+        Navigation::KeepCaretColumn(control(), rememberedCaretX_);
+        refresh();
+    }
+}
+
+void EditorView::keyReleaseEvent(QKeyEvent* event) {
+    TextControlWidget::keyReleaseEvent(event);
+    if (m_bKeepCaretColumn && takesCaretColumn(event->key()))
+        rememberedCaretX_ = std::max(0, control().GetCaretRect().left);
+    emit keyReleased(event);
+}
+
+void EditorView::mouseReleaseEvent(QMouseEvent* event) {
+    TextControlWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && m_bKeepCaretColumn)
+        rememberedCaretX_ = control().GetCaretRect().left;
+    emit mouseReleased(event);
+}
+
+void EditorView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    std::string extension = SplitPath(document_.GetPathName()).extension;
+    WordSelection::Range range = WordSelection::DoubleClickRange(
+        control().Text(), control().GetSel().start, WordSelection::IsProgramOrTeX(extension));
+    control().SetSel(range.start, range.end);
+    control().ScrollCaret();
+    refresh();
+}
+
+void EditorView::contextMenuEvent(QContextMenuEvent* event) {
+    if (m_bOwnContextMenu || m_bCalcMode) {
+        emit contextMenuWanted(event->globalPos());
+        return;
+    }
+    QMenu menu(this);
+    menu.addAction(tr("Cu&t"), this, &TextControlWidget::cut);
+    menu.addAction(tr("&Copy"), this, &TextControlWidget::copy);
+    menu.addAction(tr("&Paste"), this, &TextControlWidget::paste);
+    menu.addSeparator();
+    menu.addAction(tr("Select &All"), this, &TextControlWidget::selectAll);
+    menu.exec(event->globalPos());
 }
 
 } // namespace tsk

@@ -2,8 +2,10 @@
 
 #include "TextControlWidget.h"
 #include "document/DocumentView.h"
+#include "view/LogFont.h"
 
-class QLabel;
+#include <functional>
+#include <vector>
 
 namespace tsk {
 
@@ -30,14 +32,33 @@ public:
 
     bool english() const { return m_bEnglish != 0; }
     bool calcMode() const { return m_bCalcMode != 0; }
+    bool wordWrap() const { return m_bWordWrap != 0; }
+    int tabWidth() const { return m_nTabWidth; }
+    int lineNumberMode() const { return m_nLineNumMode; }
+    bool colouring() const { return m_bColouring != 0; }
+    bool keepCaretColumn() const { return m_bKeepCaretColumn; }
+    bool ownContextMenu() const { return m_bOwnContextMenu; }
+
+    // The view's commands.
+    void navigate(void (*step)(TextControl&), bool vertical);
+    void toggleWordWrap();
+    void toggleReadOnly();
+    void changeTabStops();
+    void chooseFont();
+    void toggleKeepCaretColumn();
+    void toggleOwnContextMenu() { m_bOwnContextMenu = !m_bOwnContextMenu; }
+    // Switches the calculation mode with the view settings that go with it:
+    // word wrap, the tab width in characters and the line-number mode
+    // (stored as "Line").
+    void setCalcMode(bool on, bool wordWrap, int tabWidth, int lineNumberMode);
+
     // A filter sees each key press before the view; returning true takes the
     // key, and the view does nothing more with it. Filters run in the order
     // they were added.
     using KeyFilter = std::function<bool(QKeyEvent*)>;
     void addKeyFilter(KeyFilter filter) { keyFilters_.push_back(std::move(filter)); }
-
-    // The caret line, column and offset pane and the text size pane.
-    void updateStatus(QLabel& position, QLabel& size) const;
+    // Overwrite mode: typed characters replace the one under the caret.
+    std::function<bool()> insertMode = [] { return true; };
 
 signals:
     // Every update hint, after the view's own handling.
@@ -48,15 +69,24 @@ signals:
     // hook into typing (evaluation on Enter, undo, table selection).
     void keyReleased(QKeyEvent* event);
     void mouseReleased(QMouseEvent* event);
+    // The right button asks for the editor's own menu (editing or, in the
+    // calculation mode, the calculation menu) at a screen position.
+    void contextMenuWanted(const QPoint& globalPosition);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void normalizeLineEnds();
-    QFont fontFromSettings(const char* section) const;
+    void applyLineNumberMode();
+    void applyVudHeader();
+    void restoreCaretMemory();
+    void applyScreenFont();
+    void overwriteCharacterUnderCaret(QKeyEvent* event);
     void onTextChanged(const TextChange& change);
 
     SettingsStore& settings_;
@@ -67,6 +97,19 @@ private:
     int m_bWordWrap = 1;
     int m_bCalcMode = 0;
     int m_nTabWidth = 8;
+    int m_nLineNumMode = 0;
+    int m_nGutterWidth = 10;
+    int m_bColouring = 1;
+    int m_bLineMarker = 1;
+    int m_nPrintMargin = 1;
+    int m_nYnc = 1;
+    bool m_bKeepCaretColumn = true;
+    bool m_bOwnContextMenu = true;
+    int rememberedCaretX_ = 0;
+    LogFont viewLogFont_;
+    LogFont viewLogFontStored_;
+    LogFont printLogFont_;
+    LogFont printLogFontStored_;
     bool settingText_ = false;
     std::vector<KeyFilter> keyFilters_;
 };

@@ -3,6 +3,7 @@
 #include "AboutDialog.h"
 #include "EditorView.h"
 #include "Features.h"
+#include "FrameBars.h"
 #include "IdleNotifier.h"
 #include "MenuLayout.h"
 #include "commands/CommandCatalog.h"
@@ -12,6 +13,10 @@
 #include "prompt/Prompter.h"
 #include "settings/CommandLine.h"
 #include "settings/SettingsStore.h"
+#include "settings/WindowPlacement.h"
+#include "view/CaretMemory.h"
+#include "view/Navigation.h"
+#include "view/WindowPlacementRules.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +27,10 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
 #include <QWindowStateChangeEvent>
 
 namespace tsk {
@@ -50,18 +58,17 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
     idle_ = new IdleNotifier(this);
     connect(idle_, &IdleNotifier::idle, this, &MainFrame::onIdle);
 
-    positionPane_ = new QLabel(this);
-    sizePane_ = new QLabel(this);
-    statusBar()->addPermanentWidget(positionPane_);
-    statusBar()->addPermanentWidget(sizePane_);
+    CaretMemory::Prune(settings_);
 
     registerCommands();
+    registerViewCommands();
     installEditFeatures(*this);
     installTexFeatures(*this);
     installExportFeatures(*this);
     installCalcFeatures(*this);
     installEvaluatorFeatures(*this);
     createActions();
+    bars_ = new FrameBars(*this);
     buildMenus();
     setAcceptDrops(true);
     document_.onRecentFile = [this](const std::string& path) { recentFiles_.add(path); };
@@ -83,6 +90,12 @@ void MainFrame::registerCommands() {
     router_.add(Level::Frame, "FileNew", [this] { onFileNew(); });
     router_.add(Level::Frame, "FileOpen", [this] { onFileOpen(); });
     router_.add(Level::Frame, "AppExit", [this] { close(); });
+    router_.add(
+        Level::Frame, "TeXBar", [this] { bars_->toggleTeXBar(); },
+        [this](CommandState& state) { state.checked = bars_->texToolBar()->isVisible(); });
+    router_.add(Level::Frame, "InsertKey", [this] { bars_->toggleInsertMode(); });
+    router_.add(Level::Frame, "RestoreWindow", [this] { restoreWindow(); });
+    router_.add(Level::Frame, "SetWindow", [this] { setRestoreWindow(); });
     router_.add(Level::App, "Language", [this] {
         int english = settings_.GetProfileInt("Settings", "English", 0);
         settings_.WriteProfileInt("Settings", "English", english ? 0 : 1);
@@ -90,20 +103,64 @@ void MainFrame::registerCommands() {
     router_.add(Level::App, "AppAbout", [this] { AboutDialog(this).exec(); });
 }
 
+void MainFrame::registerViewCommands() {
+    using Level = CommandRouter::Level;
+    EditorView* view = view_;
+    auto move = [view](void (*step)(TextControl&), bool vertical = false) {
+        return [view, step, vertical] { view->navigate(step, vertical); };
+    };
+    router_.add(Level::View, "ToHead", move(&Navigation::ToHead));
+    router_.add(Level::View, "ToEnd", move(&Navigation::ToEnd));
+    router_.add(Level::View, "ToLineHead", move(&Navigation::ToLineHead));
+    router_.add(Level::View, "ToLineEnd", move(&Navigation::ToLineEnd));
+    router_.add(Level::View, "PageDown", move(&Navigation::PageDown, true));
+    router_.add(Level::View, "PageUp", move(&Navigation::PageUp, true));
+    router_.add(Level::View, "Font", [view] { view->chooseFont(); });
+    router_.add(
+        Level::View, "WordWrap", [view] { view->toggleWordWrap(); },
+        [view](CommandState& state) { state.checked = view->wordWrap(); });
+    router_.add(
+        Level::View, "TabStops", [view] { view->changeTabStops(); },
+        [view](CommandState& state) { state.enabled = !view->calcMode(); });
+    router_.add(Level::View, "ReadOnly", [view] { view->toggleReadOnly(); });
+    router_.add(
+        Level::View, "CaretPosition", [view] { view->toggleKeepCaretColumn(); },
+        [view](CommandState& state) { state.checked = view->keepCaretColumn(); });
+    router_.add(
+        Level::View, "RightClickMenu", [view] { view->toggleOwnContextMenu(); },
+        [view](CommandState& state) { state.checked = view->ownContextMenu(); });
+    view->insertMode = [this] { return bars_->insertMode(); };
+    connect(view, &EditorView::contextMenuWanted, this, &MainFrame::showContextMenu);
+}
+
+void MainFrame::showContextMenu(const QPoint& globalPosition) {
+    QMenu menu(this);
+    fillMenu(&menu, view_->calcMode() ? calcContextMenu(english_) : editingContextMenu(english_));
+    updateActions(&menu);
+    menu.exec(globalPosition);
+}
+
 void MainFrame::createActions() {
     for (const CommandSpec& spec : CommandCatalog::all()) {
         auto* action = new QAction(toQt(spec.text(english_)), this);
         action->setObjectName(toQt(spec.key));
         action->setData(spec.id(english_));
-        if (!spec.accelerator(english_).empty())
-            action->setShortcut(QKeySequence(toQt(spec.accelerator(english_))));
-        action->setStatusTip(toQt(spec.prompt(english_)));
+        action->setShortcuts(QKeySequence::listFromString(toQt(spec.accelerator(english_))));
+        QString prompt = toQt(spec.prompt(english_));
+        action->setStatusTip(prompt.section(QLatin1Char('\n'), 0, 0));
+        if (prompt.contains(QLatin1Char('\n')))
+            action->setToolTip(prompt.section(QLatin1Char('\n'), 1));
         std::string key(spec.key);
         connect(action, &QAction::triggered, this, [this, key] {
             router_.execute(key);
             idle_->schedule();
         });
-        addAction(action);
+        if (spec.editorKey) {
+            action->setShortcutContext(Qt::WidgetShortcut);
+            view_->addAction(action);
+        } else {
+            addAction(action);
+        }
         actions_[key] = action;
     }
 }
@@ -178,9 +235,14 @@ void MainFrame::updateActions(QMenu* menu) {
 }
 
 void MainFrame::onIdle() {
-    for (auto& [key, entry] : actions_)
-        entry->setEnabled(router_.state(key).enabled);
-    view_->updateStatus(*positionPane_, *sizePane_);
+    for (auto& [key, entry] : actions_) {
+        CommandState state = router_.state(key);
+        entry->setEnabled(state.enabled);
+        entry->setCheckable(entry->isCheckable() || state.checked);
+        entry->setChecked(state.checked);
+    }
+    bars_->updateStatus();
+    bars_->updateTeXBar();
     updateTitle();
 }
 
@@ -208,6 +270,8 @@ void MainFrame::newDocument() {
 void MainFrame::onFileNew() {
     if (!document_.SaveModified())
         return;
+    saveCaretMemory();
+    bars_->resetTeXBarDecision();
     newDocument();
 }
 
@@ -231,6 +295,9 @@ void MainFrame::onFileOpen() {
         return;
     if (document_.IsModified())
         document_.SetModifiedFlag(false);
+    else
+        saveCaretMemory();
+    bars_->resetTeXBarDecision();
     openDocumentFile(*chosen);
 }
 
@@ -239,8 +306,83 @@ void MainFrame::onRecentFile(const std::string& path) {
         return;
     if (document_.IsModified())
         document_.SetModifiedFlag(false);
+    else
+        saveCaretMemory();
+    bars_->resetTeXBarDecision();
     if (!openDocumentFile(path))
         recentFiles_.remove(path);
+}
+
+void MainFrame::saveCaretMemory() {
+    const TextControl& control = view_->control();
+    CaretMemory::Save(settings_, document_.GetPathName(), control.GetSel().start,
+                      control.GetFirstVisibleLine());
+}
+
+namespace {
+
+ScreenSize screenSize(const QWidget& widget) {
+    QSize size = widget.screen() ? widget.screen()->size() : QSize(1024, 768);
+    return {size.width(), size.height()};
+}
+
+// The smallest window the style allows, standing in for the system minimum.
+QSize minimumWindow(const QWidget& widget) {
+    int caption = widget.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return {std::max(caption * 4, 112), std::max(caption, 27)};
+}
+
+} // namespace
+
+void MainFrame::storePlacement() {
+    QRect frame = frameGeometry();
+    QSize minimum = minimumWindow(*this);
+    Placement stored = WindowPlacementRules::PlacementToStore(
+        {frame.x(), frame.y(), frame.width(), frame.height()}, minimum.width(), minimum.height(),
+        screenSize(*this));
+    settings_.WriteProfileInt("Settings", "wndX", stored.x);
+    settings_.WriteProfileInt("Settings", "wndY", stored.y);
+    settings_.WriteProfileInt("Settings", "wndW", stored.width);
+    settings_.WriteProfileInt("Settings", "wndH", stored.height);
+}
+
+void MainFrame::restoreWindow() {
+    if (isMaximized())
+        showNormal();
+    ScreenSize screen = screenSize(*this);
+    setGeometry(
+        settings_.GetProfileInt("Settings", "wndDefX", 0),
+        settings_.GetProfileInt("Settings", "wndDefY", 0),
+        settings_.GetProfileInt("Settings", "wndDefW", WindowPlacement::defaultWidth(screen)),
+        settings_.GetProfileInt("Settings", "wndDefH", WindowPlacement::defaultHeight(screen)));
+}
+
+void MainFrame::setRestoreWindow() {
+    const char* question =
+        english_
+            ? "Set the position and the size of restored window to the present window. \n "
+              "If you push Cancel, then the default settings are restored."
+            : "復元するウィンドウの位置と大きさをデフォルトの設定から現在の状態に変更します。\nキ"
+              "ャンセルすれば、デフォルトの設定に戻ります。";
+    ScreenSize screen = screenSize(*this);
+    Placement placement{0, 0, WindowPlacement::defaultWidth(screen),
+                        WindowPlacement::defaultHeight(screen)};
+    if (prompter_.message(question, MessageButtons::OkCancel) == Answer::Ok) {
+        QRect frame = frameGeometry();
+        QSize minimum = minimumWindow(*this);
+        Placement current{frame.x(), frame.y(), frame.width(), frame.height()};
+        if (WindowPlacementRules::RestorePlacementFits(current, minimum.width(), minimum.height()))
+            placement = current;
+        else
+            prompter_.message(english_ ? "The present window is too small !! Try again more bigger "
+                                         "window !!\n Reset to the default."
+                                       : "ウィンドウが小さ過ぎます。もう少し、大きくして、試して下"
+                                         "さい。デフォルトに戻します。");
+    }
+    settings_.WriteProfileInt("Settings", "wndDefX", placement.x);
+    settings_.WriteProfileInt("Settings", "wndDefY", placement.y);
+    settings_.WriteProfileInt("Settings", "wndDefW", placement.width);
+    settings_.WriteProfileInt("Settings", "wndDefH", placement.height);
 }
 
 void MainFrame::checkExternalChange() {
@@ -248,6 +390,8 @@ void MainFrame::checkExternalChange() {
 }
 
 void MainFrame::closeEvent(QCloseEvent* event) {
+    saveCaretMemory();
+    storePlacement();
     if (!document_.SaveModified()) {
         event->ignore();
         return;

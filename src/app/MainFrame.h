@@ -15,6 +15,7 @@ namespace tsk {
 
 class Document;
 class EditorView;
+class FrameBars;
 class IdleNotifier;
 class Prompter;
 class RecentFileList;
@@ -41,6 +42,7 @@ public:
     const CommandLine& commandLine() const { return commandLine_; }
     bool english() const { return english_; }
     IdleNotifier& idleNotifier() { return *idle_; }
+    FrameBars& bars() { return *bars_; }
     QAction* action(const std::string& key) const;
 
     // Opens a file as the document, as a file named on the command line is.
@@ -64,7 +66,15 @@ private:
     void fillRecentFiles(QMenu* menu, QAction* before);
     void updateActions(QMenu* menu);
     void registerCommands();
+    void registerViewCommands();
+    void showContextMenu(const QPoint& globalPosition);
     void onIdle();
+
+    void restoreWindow();
+    void setRestoreWindow();
+    // Stores the caret and scroll position of the document being left.
+    void saveCaretMemory();
+    void storePlacement();
 
     void onFileNew();
     void onFileOpen();
@@ -83,8 +93,7 @@ private:
     IdleNotifier* idle_;
     std::map<std::string, QAction*> actions_;
     std::vector<QAction*> recentActions_;
-    QLabel* positionPane_;
-    QLabel* sizePane_;
+    FrameBars* bars_ = nullptr;
 };
 
 } // namespace tsk

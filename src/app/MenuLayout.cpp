@@ -1,5 +1,7 @@
 #include "MenuLayout.h"
 
+#include "export/ExportMenus.h"
+
 namespace tsk {
 
 namespace {
@@ -24,6 +26,13 @@ std::vector<MenuEntry> fileMenu() {
 }
 
 } // namespace
+
+std::vector<MenuEntry> editingContextMenu(bool) {
+    return {command("Undo"),       command("Redo"),   separator(),          command("Cut"),
+            command("Copy"),       command("Paste"),  command("SelectAll"), separator(),
+            command("TexPdfShow"), command("TexPdf"), command("ShowPdf"),   separator(),
+            command("ToHead"),     command("ToEnd"),  separator(),          command("CalcMode")};
+}
 
 const std::vector<MenuEntry>& mainMenu(bool english) {
     static const std::vector<MenuEntry> japanese{

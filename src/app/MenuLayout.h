@@ -20,6 +20,11 @@ const std::vector<MenuEntry>& mainMenu(bool english);
 MenuEntry editMenu(bool english);
 MenuEntry texMenu(bool english);
 MenuEntry calcMenu(bool english);
+MenuEntry viewMenu(bool english);
+// The view's right-click menus: editing, and the calculation mode's.
+std::vector<MenuEntry> editingContextMenu(bool english);
+std::vector<MenuEntry> calcContextMenu(bool english);
+
 // Entries the export commands add to the file menu (Japanese menu only).
 std::vector<MenuEntry> exportFileEntries(bool english);
 

@@ -105,6 +105,8 @@ void TextControlWidget::paintEvent(QPaintEvent*) {
     painter.setFont(metrics_->font());
     for (const DisplayRow& row : control_->GetVisibleRows())
         paintRow(painter, row);
+    for (const Overlay& overlay : overlays_)
+        overlay(painter);
     paintCaret(painter);
 }
 

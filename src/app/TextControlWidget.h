@@ -43,6 +43,11 @@ public:
     // Syncs scroll bars and repaints after the control changed.
     void refresh();
 
+    // Painters over the text (marks, rulers), called after the text is drawn
+    // with the font set, in the order they were added.
+    using Overlay = std::function<void(QPainter&)>;
+    void addOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
+
 signals:
     void caretMoved();
 
@@ -74,6 +79,7 @@ private:
     void ensureCaretVisibleHorizontally();
     bool handleShortcut(QKeyEvent* event);
 
+    std::vector<Overlay> overlays_;
     std::unique_ptr<QtTextMetrics> metrics_;
     std::unique_ptr<TextControl> control_;
     QString preedit_;

@@ -6,6 +6,7 @@
 #include "settings/WindowPlacement.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -29,6 +30,20 @@ ScreenSize primaryScreen() {
     return {size.width(), size.height()};
 }
 
+// The stored font names come from the other platform; map them onto the
+// Japanese fonts the install script brings, and take Adwaita's icons.
+void prepareFontsAndIcons() {
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"),
+                               {QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic")});
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
+                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic")});
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"),
+                               {QStringLiteral("IPAMincho"), QStringLiteral("IPAexMincho")});
+    QFont::insertSubstitution(QStringLiteral("Helv"), QStringLiteral("DejaVu Sans"));
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+}
+
 } // namespace
 
 TsumikageApp::TsumikageApp(std::vector<std::string> arguments, Prompter* prompter)
@@ -37,6 +52,7 @@ TsumikageApp::TsumikageApp(std::vector<std::string> arguments, Prompter* prompte
       m_bEnglish(settings_.GetProfileInt("Settings", "English", 0)), qtPrompter_(m_bEnglish != 0),
       prompter_(prompter ? *prompter : qtPrompter_), recentFiles_(settings_),
       document_(settings_, prompter_) {
+    prepareFontsAndIcons();
     std::string program = QCoreApplication::applicationFilePath().toStdString();
     InstallFolder::decideForFrame(settings_,
                                   InstallFolder::shippedFolderFor(program, TSUMIKAGE_SHARE_DIR));

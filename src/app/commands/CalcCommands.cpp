@@ -3,12 +3,12 @@
 
 namespace tsk {
 
-std::span<const CommandSpec> calcCommands() {
-    return {};
-}
+std::span<const CommandSpec> calcCommands() { return {}; }
 
 MenuEntry calcMenu(bool english) {
-    return {MenuEntry::Kind::Popup, english ? "Calculation (&C)" : "表計算 (&C)"};
+  return {MenuEntry::Kind::Popup, english ? "Calculation (&C)" : "表計算 (&C)"};
 }
+
+std::vector<MenuEntry> calcContextMenu(bool) { return {}; }
 
 } // namespace tsk

@@ -6,8 +6,10 @@
 namespace tsk {
 
 // One command of both interface languages: its identifier in each resource
-// set, the menu text (a tab separates the shown shortcut), the accelerator in
-// QKeySequence's portable form and the status-bar prompt.
+// set, the menu text (a tab separates the shown shortcut), the accelerators in
+// QKeySequence's portable form ("; " between several keys) and the status-bar
+// prompt. Editing keys (Home, Page Down, ...) are the editor's own: they work
+// only while the text has the focus.
 struct CommandSpec {
     std::string_view key;
     int idJa;
@@ -18,6 +20,7 @@ struct CommandSpec {
     std::string_view acceleratorEn = {};
     std::string_view promptJa = {};
     std::string_view promptEn = {};
+    bool editorKey = false;
 
     std::string_view text(bool english) const { return english ? textEn : textJa; }
     std::string_view accelerator(bool english) const {
@@ -34,5 +37,6 @@ std::span<const CommandSpec> editCommands();
 std::span<const CommandSpec> texCommands();
 std::span<const CommandSpec> exportCommands();
 std::span<const CommandSpec> calcCommands();
+std::span<const CommandSpec> viewCommands();
 
 } // namespace tsk

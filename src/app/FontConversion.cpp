@@ -1,0 +1,29 @@
+#include "FontConversion.h"
+
+#include <QFontInfo>
+#include <algorithm>
+#include <cstdlib>
+
+namespace tsk {
+
+QFont FontConversion::toQFont(const LogFont& font) {
+    QFont result(QString::fromStdString(font.faceName));
+    result.setPixelSize(std::max(1, std::abs(font.height)));
+    result.setWeight(QFont::Weight(std::clamp(font.weight == 0 ? 400 : font.weight, 100, 900)));
+    result.setItalic(font.italic != 0);
+    result.setStyleHint(QFont::TypeWriter);
+    return result;
+}
+
+LogFont FontConversion::fromQFont(const QFont& font, const LogFont& previous) {
+    LogFont result = previous;
+    int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    result.height = -pixels;
+    result.weight = font.weight();
+    result.italic = font.italic() ? 1 : 0;
+    result.faceName =
+        TruncateCharacters(font.family().toStdString(), LogFont::kMaxFaceNameCharacters);
+    return result;
+}
+
+} // namespace tsk

@@ -1,0 +1,190 @@
+#include "FrameBars.h"
+
+#include "EditorView.h"
+#include "MainFrame.h"
+#include "ToolIcons.h"
+#include "document/Document.h"
+#include "settings/SettingsStore.h"
+#include "view/StatusTexts.h"
+#include "view/TexBarRule.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QStatusBar>
+#include <QToolBar>
+#include <iterator>
+
+namespace tsk {
+
+namespace {
+
+constexpr const char* kMainJapanese[] = {"FileNew",
+                                         "FileOpen",
+                                         "|",
+                                         "FileSave",
+                                         "|",
+                                         "NewWindow",
+                                         "OpenWindow",
+                                         "|",
+                                         "Undo",
+                                         "Redo",
+                                         "|",
+                                         "RestoreWindow",
+                                         "|",
+                                         "Cut",
+                                         "Copy",
+                                         "Paste",
+                                         "|",
+                                         "Print",
+                                         "PrintPreview",
+                                         "|",
+                                         "Description",
+                                         "|",
+                                         "SplitColumn",
+                                         "SplitRow",
+                                         "|",
+                                         "Find",
+                                         "Replace",
+                                         "|",
+                                         "RepeatFind",
+                                         "|",
+                                         "DeleteBackups",
+                                         "|",
+                                         "ISpell",
+                                         "|",
+                                         "LineJump",
+                                         "|",
+                                         "AppExit",
+                                         "|",
+                                         "CommandPrompt",
+                                         "Calculator",
+                                         "ReadOnly"};
+
+constexpr const char* kMainEnglish[] = {"FileNew",
+                                        "FileOpen",
+                                        "|",
+                                        "FileSave",
+                                        "|",
+                                        "NewWindow",
+                                        "OpenWindow",
+                                        "|",
+                                        "Undo",
+                                        "Redo",
+                                        "|",
+                                        "RestoreWindow",
+                                        "|",
+                                        "Cut",
+                                        "Copy",
+                                        "Paste",
+                                        "|",
+                                        "Print",
+                                        "PrintPreview",
+                                        "|",
+                                        "Description",
+                                        "|",
+                                        "SplitColumn",
+                                        "SplitRow",
+                                        "|",
+                                        "Find",
+                                        "Replace",
+                                        "|",
+                                        "RepeatFind",
+                                        "|",
+                                        "DeleteBackups",
+                                        "|",
+                                        "ISpell",
+                                        "|",
+                                        "LineJump",
+                                        "|",
+                                        "AppExit",
+                                        "|",
+                                        "Calculator",
+                                        "ReadOnly"};
+
+constexpr const char* kTeXBar[] = {
+    "TexPdfShow", "TexPdf",          "ShowPdf",       "|", "LogColumn", "|", "LogRow", "|",
+    "WinTpic",    "RegisterTeXFile", "ReleaseTeXFile"};
+
+} // namespace
+
+FrameBars::FrameBars(MainFrame& frame) : QObject(&frame), frame_(frame) {
+    bool english = frame.english();
+    mainBar_ = english ? makeBar("MainToolBar", kMainEnglish, std::size(kMainEnglish))
+                       : makeBar("MainToolBar", kMainJapanese, std::size(kMainJapanese));
+    mainBar_->setMovable(false);
+    frame.addToolBar(Qt::TopToolBarArea, mainBar_);
+    texBar_ = makeBar("TeXToolBar", kTeXBar, std::size(kTeXBar));
+    texBar_->setWindowTitle(QStringLiteral("TeX"));
+    frame.addToolBar(Qt::LeftToolBarArea, texBar_);
+
+    position_ = addPane(QStringLiteral("Line No., Column No. and Characters No. "));
+    size_ = addPane(QStringLiteral("All bites No. "));
+    caps_ = addPane(QStringLiteral("CAP"));
+    numLock_ = addPane(QStringLiteral("NUM"));
+    insert_ = addPane(QStringLiteral("上書"));
+    caps_->setText(QStringLiteral("CAP"));
+    numLock_->setText(QStringLiteral("NUM"));
+    caps_->setEnabled(false);
+    numLock_->setEnabled(false);
+}
+
+QToolBar* FrameBars::makeBar(const char* objectName, const char* const* keys, std::size_t count) {
+    auto* bar = new QToolBar(&frame_);
+    bar->setObjectName(QString::fromLatin1(objectName));
+    bar->setIconSize(QSize(20, 20));
+    bool pendingSeparator = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string key = keys[i];
+        if (key == "|") {
+            pendingSeparator = !bar->actions().isEmpty();
+            continue;
+        }
+        QAction* action = frame_.action(key);
+        if (!action)
+            continue;
+        if (pendingSeparator)
+            bar->addSeparator();
+        pendingSeparator = false;
+        action->setIcon(ToolIcons::forCommand(key));
+        bar->addAction(action);
+    }
+    return bar;
+}
+
+QLabel* FrameBars::addPane(const QString& sizingText) {
+    auto* pane = new QLabel(&frame_);
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(sizingText));
+    pane->setAlignment(Qt::AlignCenter);
+    frame_.statusBar()->addPermanentWidget(pane);
+    return pane;
+}
+
+void FrameBars::updateStatus() {
+    bool english = frame_.english();
+    const TextControl& control = frame_.view().control();
+    insert_->setText(QString::fromStdString(StatusTexts::InsertMode(english, insertMode_)));
+    if (control.IsReadOnly())
+        return;
+    int caret = control.GetSel().start;
+    int line = control.LineFromChar(caret);
+    int column = caret - control.LineIndex(line);
+    position_->setText(
+        QString::fromStdString(StatusTexts::Position(english, line, column, caret, caret)));
+    size_->setText(
+        QString::fromStdString(StatusTexts::Size(english, control.GetWindowTextLength())));
+}
+
+void FrameBars::updateTeXBar() {
+    if (texBarDecided_)
+        return;
+    const std::string& path = frame_.document().GetPathName();
+    std::string registered = frame_.settings().GetProfileString("TeXFile", path, "");
+    texBar_->setVisible(TexBarRule::ShowTeXBar(path, registered));
+    texBarDecided_ = true;
+}
+
+void FrameBars::toggleTeXBar() {
+    texBar_->setVisible(!texBar_->isVisible());
+}
+
+} // namespace tsk

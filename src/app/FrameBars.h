@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <string>
+
+class QLabel;
+class QToolBar;
+
+namespace tsk {
+
+class MainFrame;
+
+// The main toolbar, the TeX toolbar and the status-bar panes of the frame.
+// Buttons are command keys; a command the program lacks leaves no button.
+class FrameBars : public QObject {
+    Q_OBJECT
+
+public:
+    explicit FrameBars(MainFrame& frame);
+
+    QToolBar* mainToolBar() const { return mainBar_; }
+    QToolBar* texToolBar() const { return texBar_; }
+
+    // Status panes: caret position, text size, CAP, NUM, insert mode.
+    void updateStatus();
+    // Shows or hides the TeX toolbar once per document, by its extension and
+    // its registered TeX file; reset() makes the decision again.
+    void updateTeXBar();
+    void resetTeXBarDecision() { texBarDecided_ = false; }
+    void toggleTeXBar();
+    bool insertMode() const { return insertMode_; }
+    void toggleInsertMode() { insertMode_ = !insertMode_; }
+
+private:
+    QToolBar* makeBar(const char* objectName, const char* const* keys, std::size_t count);
+    QLabel* addPane(const QString& sizingText);
+
+    MainFrame& frame_;
+    QToolBar* mainBar_;
+    QToolBar* texBar_;
+    QLabel* position_;
+    QLabel* size_;
+    QLabel* caps_;
+    QLabel* numLock_;
+    QLabel* insert_;
+    bool texBarDecided_ = false;
+    bool insertMode_ = true;
+};
+
+} // namespace tsk
