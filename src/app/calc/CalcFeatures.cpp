@@ -1,7 +1,10 @@
 #include "Features.h"
+#include "calc/CalcController.h"
 
 namespace tsk {
 
-void installCalcFeatures(MainFrame&) {}
+void installCalcFeatures(MainFrame& frame) {
+    new CalcController(frame);
+}
 
 } // namespace tsk
