@@ -195,6 +195,9 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("追記の文です。")));
         QVERIFY(text.contains(QStringLiteral("はじめに")));
         QTRY_COMPARE(QString::fromUtf8(readFile(path(QStringLiteral("opened.txt")))), pdf);
+        // The save took the file's new time as ours: no question to reopen it.
+        app->frame().checkExternalChange();
+        QCOMPARE(prompter_.messages.size(), std::size_t(1));
 
         QString shown = console(*app).outputText();
         QVERIFY2(shown.contains(QLatin1String("platex report")), qPrintable(shown));
