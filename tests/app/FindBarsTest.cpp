@@ -202,6 +202,19 @@ private slots:
         QCOMPARE(text(), QByteArray("x bar x bar x"));
     }
 
+    void replaceAllPastTheSizeLimitChangesNothing() {
+        tsk::EditorView* view = open("full.tex", QByteArray(600000, 'a'));
+        QVERIFY(view);
+        press(view, Qt::Key_R, Qt::ControlModifier);
+        enter(replaceBar()->searchField(), QStringLiteral("a"));
+        enter(replaceBar()->replacementField(), QStringLiteral("bb"));
+        click(replaceBar()->replaceAllButton());
+        QCOMPARE(text(), QByteArray(600000, 'a'));
+        QCOMPARE(prompter_.beeps, 1);
+        QVERIFY(!app_->document().IsModified());
+        QVERIFY(!enabled("Undo"));
+    }
+
     void repeatIsOfferedOnlyWithoutABarAfterASearch() {
         tsk::EditorView* view = open("repeat.tex", "ab ab ab");
         QVERIFY(view);

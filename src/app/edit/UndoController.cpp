@@ -4,6 +4,7 @@
 #include "EditorView.h"
 #include "IdleNotifier.h"
 #include "MainFrame.h"
+#include "document/DocumentView.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,7 +31,7 @@ UndoController::UndoController(MainFrame& frame)
     view.addKeyFilter([this](QKeyEvent* event) { return keyPressed(event); });
     view.installEventFilter(this);
     connect(&view, &EditorView::keyReleased, this, &UndoController::keyReleased);
-    connect(&view, &EditorView::hintReceived, this, [this](int hint) { store_.OnUpdate(hint); });
+    connect(&view, &EditorView::hintReceived, this, &UndoController::hintReceived);
     connect(&view, &EditorView::initialUpdateDone, this, [this] { store_.Initialize(); });
     connect(&frame.idleNotifier(), &IdleNotifier::idle, this,
             [this] { store_.RememberSelection(); });
@@ -80,6 +81,14 @@ void UndoController::cut() {
     // doing it here too keeps the cut itself from recording a second step.
     store_.RememberSelection();
     store_.Cut();
+}
+
+void UndoController::hintReceived(int hint) {
+    // Replace All asks for its step after setting the text; when the text was
+    // too long to set, nothing changed and nothing is recorded.
+    if (hint == hint::kRecordUndo && pane_.takeRefusedText())
+        return;
+    store_.OnUpdate(hint);
 }
 
 void UndoController::textChanged(const TextChange& change) {

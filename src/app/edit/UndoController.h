@@ -36,6 +36,7 @@ protected:
 
 private:
     void registerCommands(CommandRouter& router);
+    void hintReceived(int hint);
     void textChanged(const TextChange& change);
     bool keyPressed(QKeyEvent* event);
     void keyReleased(QKeyEvent* event);

@@ -18,7 +18,8 @@ void ViewEditPane::setText(std::string_view text) {
     // The control refuses a text over its size limit (a Replace All that
     // grows the text); the old text stays and the user hears why nothing
     // happened.
-    if (!view_.control().SetWindowText(text))
+    refusedText_ = !view_.control().SetWindowText(text);
+    if (refusedText_)
         view_.beep();
     view_.refresh();
 }

@@ -2,6 +2,8 @@
 
 #include "edit/EditPane.h"
 
+#include <utility>
+
 namespace tsk {
 
 class Document;
@@ -31,9 +33,14 @@ public:
     bool isReadOnly() const override;
     void setModified(bool modified) override;
 
+    // True once after setText was refused for passing the size limit, so
+    // that the undo step asked for next is not taken for a change.
+    bool takeRefusedText() { return std::exchange(refusedText_, false); }
+
 private:
     EditorView& view_;
     Document& document_;
+    bool refusedText_ = false;
 };
 
 } // namespace tsk
