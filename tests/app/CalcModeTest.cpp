@@ -194,6 +194,18 @@ private slots:
         QCOMPARE(texts.last(), QStringLiteral("表計算モードの解除"));
     }
 
+    void englishMenuHasNoRangePick() {
+        writeFile(dir_.filePath("settings.json"), R"({"Settings":{"English":1}})");
+        writeFile(path("english.vud"), kTable);
+        auto app = startActive(path("english.vud"));
+        QVERIFY(app);
+        QStringList texts = contextMenuTexts(app->frame().view());
+        QVERIFY(texts.contains(QStringLiteral("Sum of Row to Right (off)")));
+        QVERIFY(texts.contains(QStringLiteral("Linear Trans. \"A->C, B->D\" to Bottom")));
+        QVERIFY(!texts.contains(QStringLiteral("表の範囲選択")));
+        QCOMPARE(texts.last(), QStringLiteral("Off the Calculation Mode"));
+    }
+
     void shiftReleaseRecordsTheSelection() {
         writeFile(path("shift.vud"), kTable);
         auto app = startActive(path("shift.vud"));
@@ -271,7 +283,10 @@ private slots:
         QCOMPARE(view.lineNumberMode(), 1);
         QCOMPARE(app->settings().GetProfileInt("Settings", "Line", 0), 1);
         QCOMPARE(view.control().GetRect().top, view.control().GetMetrics().lineHeight());
+        // The ruler row stays free when the window changes size.
+        app->frame().resize(app->frame().width() - 40, app->frame().height() - 30);
         idle();
+        QCOMPARE(view.control().GetRect().top, view.control().GetMetrics().lineHeight());
         QVERIFY(app->frame().action("CalcModeSwitch")->isChecked());
         QVERIFY(chooseFromContextMenu(view, QStringLiteral("表計算モードの解除")));
         QVERIFY(!view.calcMode());

@@ -30,6 +30,9 @@ public:
     // The text binding; its two hooks reach the view's undo store.
     ControlCalcText& text() { return text_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void registerCommands();
     void addCommand(const char* key, std::function<void()> run,
@@ -38,6 +41,7 @@ private:
     void onInitialUpdate();
     void onMouseReleased(QMouseEvent* event);
     void onKeyReleased(QKeyEvent* event);
+    void keepRulerRow();
 
     MainFrame& frame_;
     CalcState state_;
