@@ -26,10 +26,6 @@ class CalcController : public QObject {
 public:
     explicit CalcController(MainFrame& frame);
 
-    const CalcState& state() const { return state_; }
-    // The text binding; its two hooks reach the view's undo store.
-    ControlCalcText& text() { return text_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
