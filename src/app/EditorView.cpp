@@ -159,7 +159,11 @@ void EditorView::OnUpdate(DocumentView*, int hint) {
 }
 
 void EditorView::applyLineNumberMode() {
-    m_nLineNumMode = settings_.GetProfileInt("Settings", "Line", 0);
+    applyLineNumberMode(settings_.GetProfileInt("Settings", "Line", 0));
+}
+
+void EditorView::applyLineNumberMode(int mode) {
+    m_nLineNumMode = mode;
     if (commandLine_.noLineNumbers() || control().IsReadOnly())
         m_nLineNumMode = 0;
     m_nGutterWidth = 10;
@@ -175,6 +179,14 @@ void EditorView::applyLineNumberMode() {
         rect.top = control().GetMetrics().lineHeight();
         control().SetRect(rect);
     }
+}
+
+void EditorView::resizeEvent(QResizeEvent* event) {
+    TextControlWidget::resizeEvent(event);
+    // A new client size resets the formatting rectangle; keep the gutter and
+    // the ruler row of the calculation mode.
+    applyLineNumberMode(m_nLineNumMode);
+    refresh();
 }
 
 void EditorView::normalizeLineEnds() {
@@ -202,10 +214,11 @@ void EditorView::setCalcMode(bool on, bool wordWrap, int tabWidth, int lineNumbe
     m_bCalcMode = on ? 1 : 0;
     m_bWordWrap = wordWrap ? 1 : 0;
     m_nTabWidth = tabWidth;
-    settings_.WriteProfileInt("Settings", "Line", lineNumberMode);
+    if (on)
+        settings_.WriteProfileInt("Settings", "Line", lineNumberMode);
     control().SetTabStops(m_nTabWidth * 4);
     control().SetWordWrap(wordWrap);
-    applyLineNumberMode();
+    applyLineNumberMode(lineNumberMode);
     refresh();
 }
 

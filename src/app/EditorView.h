@@ -48,8 +48,8 @@ public:
     void toggleKeepCaretColumn();
     void toggleOwnContextMenu() { m_bOwnContextMenu = !m_bOwnContextMenu; }
     // Switches the calculation mode with the view settings that go with it:
-    // word wrap, the tab width in characters and the line-number mode
-    // (stored as "Line").
+    // word wrap, the tab width in characters and the line-number mode (stored
+    // as "Line" when the mode is entered; leaving only turns numbers off).
     void setCalcMode(bool on, bool wordWrap, int tabWidth, int lineNumberMode);
 
     // A filter sees each key press before the view; returning true takes the
@@ -78,11 +78,13 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void normalizeLineEnds();
     void applyLineNumberMode();
+    void applyLineNumberMode(int mode);
     void applyVudHeader();
     void restoreCaretMemory();
     void applyScreenFont();

@@ -14,6 +14,10 @@ IdleNotifier::IdleNotifier(QObject* parent) : QObject(parent) {
 
 bool IdleNotifier::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        emit shortcutPending();
+        schedule();
+        break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::MouseButtonPress:

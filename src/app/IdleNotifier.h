@@ -16,6 +16,9 @@ public:
 
 signals:
     void idle();
+    // A key is about to be matched against the shortcuts: command states must
+    // be current now, not at the next idle moment.
+    void shortcutPending();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

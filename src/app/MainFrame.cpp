@@ -57,6 +57,7 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
     setCentralWidget(view_);
     idle_ = new IdleNotifier(this);
     connect(idle_, &IdleNotifier::idle, this, &MainFrame::onIdle);
+    connect(idle_, &IdleNotifier::shortcutPending, this, &MainFrame::updateActionStates);
 
     CaretMemory::Prune(settings_);
 
@@ -145,7 +146,8 @@ void MainFrame::createActions() {
         auto* action = new QAction(toQt(spec.text(english_)), this);
         action->setObjectName(toQt(spec.key));
         action->setData(spec.id(english_));
-        action->setShortcuts(QKeySequence::listFromString(toQt(spec.accelerator(english_))));
+        if (!spec.accelerator(english_).empty())
+            action->setShortcuts(QKeySequence::listFromString(toQt(spec.accelerator(english_))));
         QString prompt = toQt(spec.prompt(english_));
         action->setStatusTip(prompt.section(QLatin1Char('\n'), 0, 0));
         if (prompt.contains(QLatin1Char('\n')))
@@ -234,13 +236,17 @@ void MainFrame::updateActions(QMenu* menu) {
     }
 }
 
-void MainFrame::onIdle() {
+void MainFrame::updateActionStates() {
     for (auto& [key, entry] : actions_) {
         CommandState state = router_.state(key);
         entry->setEnabled(state.enabled);
         entry->setCheckable(entry->isCheckable() || state.checked);
         entry->setChecked(state.checked);
     }
+}
+
+void MainFrame::onIdle() {
+    updateActionStates();
     bars_->updateStatus();
     bars_->updateTeXBar();
     updateTitle();
@@ -257,6 +263,7 @@ bool MainFrame::openDocumentFile(const std::string& path) {
     document_.SetPathName(path);
     view_->OnInitialUpdate();
     updateTitle();
+    idle_->schedule();
     return true;
 }
 
@@ -265,6 +272,7 @@ void MainFrame::newDocument() {
     document_.OnNewDocument();
     document_.UpdateAllViews(nullptr, hint::kRenamed);
     updateTitle();
+    idle_->schedule();
 }
 
 void MainFrame::onFileNew() {

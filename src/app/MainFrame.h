@@ -69,6 +69,7 @@ private:
     void registerViewCommands();
     void showContextMenu(const QPoint& globalPosition);
     void onIdle();
+    void updateActionStates();
 
     void restoreWindow();
     void setRestoreWindow();

@@ -19,10 +19,43 @@ MenuEntry popup(std::string_view title, std::vector<MenuEntry> children) {
     return {MenuEntry::Kind::Popup, title, std::move(children)};
 }
 
-std::vector<MenuEntry> fileMenu() {
-    return {command("FileNew"), command("FileOpen"),   command("FileSave"), command("FileSaveAs"),
-            separator(),        command("BackupMode"), separator(),         recentFiles(),
-            separator(),        command("AppExit")};
+void append(std::vector<MenuEntry>& entries, std::vector<MenuEntry> more) {
+    for (MenuEntry& entry : more)
+        entries.push_back(std::move(entry));
+}
+
+std::vector<MenuEntry> fileMenu(bool english) {
+    std::vector<MenuEntry> entries{command("FileNew"), command("FileOpen"), command("FileSave"),
+                                   command("FileSaveAs"), separator()};
+    append(entries, exportFileEntries(english));
+    append(entries,
+           {command("BackupMode"), separator(), recentFiles(), separator(), command("AppExit")});
+    return entries;
+}
+
+std::vector<MenuEntry> helpMenu(bool english) {
+    std::vector<MenuEntry> entries = exportHelpEntries(english);
+    std::vector<MenuEntry> settings = exportSettingsEntries(english);
+    if (!settings.empty())
+        entries.push_back(popup("設定", std::move(settings)));
+    if (!entries.empty())
+        entries.push_back(separator());
+    entries.push_back(command("AppAbout"));
+    return entries;
+}
+
+std::vector<MenuEntry> menuBar(bool english) {
+    std::vector<MenuEntry> bar{
+        popup(english ? "File (&F)" : "ファイル (&F)", fileMenu(english)),
+        editMenu(english),
+        viewMenu(english),
+        texMenu(english),
+        calcMenu(english),
+        popup("Language", {command("Language")}),
+        popup(english ? "Help (&H)" : "ﾍﾙﾌﾟ (&H)", helpMenu(english)),
+    };
+    std::erase_if(bar, [](const MenuEntry& entry) { return entry.children.empty(); });
+    return bar;
 }
 
 } // namespace
@@ -35,16 +68,8 @@ std::vector<MenuEntry> editingContextMenu(bool) {
 }
 
 const std::vector<MenuEntry>& mainMenu(bool english) {
-    static const std::vector<MenuEntry> japanese{
-        popup("ファイル (&F)", fileMenu()),
-        popup("Language", {command("Language")}),
-        popup("ﾍﾙﾌﾟ (&H)", {command("AppAbout")}),
-    };
-    static const std::vector<MenuEntry> englishMenu{
-        popup("File (&F)", fileMenu()),
-        popup("Language", {command("Language")}),
-        popup("Help (&H)", {command("AppAbout")}),
-    };
+    static const std::vector<MenuEntry> japanese = menuBar(false);
+    static const std::vector<MenuEntry> englishMenu = menuBar(true);
     return english ? englishMenu : japanese;
 }
 

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -76,6 +77,25 @@ private slots:
         QTest::keyClicks(&app->frame().view(), "b");
         idle();
         QVERIFY(statusTexts(app->frame()).contains(QStringLiteral("1.0 KB")));
+    }
+
+    void menusOfBothLanguages() {
+        auto app = startActive({});
+        QVERIFY(app);
+        QStringList titles;
+        for (QAction* menu : app->frame().menuBar()->actions())
+            titles << menu->text();
+        QVERIFY2(titles.contains(QStringLiteral("表示 (&V)")), qPrintable(titles.join('|')));
+        QVERIFY(titles.contains(QStringLiteral("ファイル (&F)")));
+        app.reset();
+        tsk::SettingsStore(dir_.filePath("settings.json").toStdString())
+            .WriteProfileInt("Settings", "English", 1);
+        app = startActive({});
+        titles.clear();
+        for (QAction* menu : app->frame().menuBar()->actions())
+            titles << menu->text();
+        QVERIFY2(titles.contains(QStringLiteral("View (&V)")), qPrintable(titles.join('|')));
+        QVERIFY(!titles.contains(QStringLiteral("表示 (&V)")));
     }
 
     void texToolBarFollowsTheDocumentAndCtrlB() {
