@@ -18,88 +18,48 @@ namespace tsk {
 
 namespace {
 
-constexpr const char* kMainJapanese[] = {"FileNew",
-                                         "FileOpen",
-                                         "|",
-                                         "FileSave",
-                                         "|",
-                                         "NewWindow",
-                                         "OpenWindow",
-                                         "|",
-                                         "Undo",
-                                         "Redo",
-                                         "|",
-                                         "RestoreWindow",
-                                         "|",
-                                         "Cut",
-                                         "Copy",
-                                         "Paste",
-                                         "|",
-                                         "Print",
-                                         "PrintPreview",
-                                         "|",
-                                         "Description",
-                                         "|",
-                                         "SplitColumn",
-                                         "SplitRow",
-                                         "|",
-                                         "Find",
-                                         "Replace",
-                                         "|",
-                                         "RepeatFind",
-                                         "|",
-                                         "DeleteBackups",
-                                         "|",
-                                         "ISpell",
-                                         "|",
-                                         "LineJump",
-                                         "|",
-                                         "AppExit",
-                                         "|",
-                                         "CommandPrompt",
-                                         "Calculator",
-                                         "ReadOnly"};
-
-constexpr const char* kMainEnglish[] = {"FileNew",
-                                        "FileOpen",
-                                        "|",
-                                        "FileSave",
-                                        "|",
-                                        "NewWindow",
-                                        "OpenWindow",
-                                        "|",
-                                        "Undo",
-                                        "Redo",
-                                        "|",
-                                        "RestoreWindow",
-                                        "|",
-                                        "Cut",
-                                        "Copy",
-                                        "Paste",
-                                        "|",
-                                        "Print",
-                                        "PrintPreview",
-                                        "|",
-                                        "Description",
-                                        "|",
-                                        "SplitColumn",
-                                        "SplitRow",
-                                        "|",
-                                        "Find",
-                                        "Replace",
-                                        "|",
-                                        "RepeatFind",
-                                        "|",
-                                        "DeleteBackups",
-                                        "|",
-                                        "ISpell",
-                                        "|",
-                                        "LineJump",
-                                        "|",
-                                        "AppExit",
-                                        "|",
-                                        "Calculator",
-                                        "ReadOnly"};
+// The English toolbar has no command-prompt button.
+constexpr const char* kMainBar[] = {"FileNew",
+                                    "FileOpen",
+                                    "|",
+                                    "FileSave",
+                                    "|",
+                                    "NewWindow",
+                                    "OpenWindow",
+                                    "|",
+                                    "Undo",
+                                    "Redo",
+                                    "|",
+                                    "RestoreWindow",
+                                    "|",
+                                    "Cut",
+                                    "Copy",
+                                    "Paste",
+                                    "|",
+                                    "Print",
+                                    "PrintPreview",
+                                    "|",
+                                    "Description",
+                                    "|",
+                                    "SplitColumn",
+                                    "SplitRow",
+                                    "|",
+                                    "Find",
+                                    "Replace",
+                                    "|",
+                                    "RepeatFind",
+                                    "|",
+                                    "DeleteBackups",
+                                    "|",
+                                    "ISpell",
+                                    "|",
+                                    "LineJump",
+                                    "|",
+                                    "AppExit",
+                                    "|",
+                                    "CommandPrompt",
+                                    "Calculator",
+                                    "ReadOnly"};
 
 constexpr const char* kTeXBar[] = {
     "TexPdfShow", "TexPdf",          "ShowPdf",       "|", "LogColumn", "|", "LogRow", "|",
@@ -108,9 +68,7 @@ constexpr const char* kTeXBar[] = {
 } // namespace
 
 FrameBars::FrameBars(MainFrame& frame) : QObject(&frame), frame_(frame) {
-    bool english = frame.english();
-    mainBar_ = english ? makeBar("MainToolBar", kMainEnglish, std::size(kMainEnglish))
-                       : makeBar("MainToolBar", kMainJapanese, std::size(kMainJapanese));
+    mainBar_ = makeBar("MainToolBar", kMainBar, std::size(kMainBar));
     mainBar_->setMovable(false);
     frame.addToolBar(Qt::TopToolBarArea, mainBar_);
     texBar_ = makeBar("TeXToolBar", kTeXBar, std::size(kTeXBar));
@@ -135,6 +93,8 @@ QToolBar* FrameBars::makeBar(const char* objectName, const char* const* keys, st
     bool pendingSeparator = false;
     for (std::size_t i = 0; i < count; ++i) {
         std::string key = keys[i];
+        if (key == "CommandPrompt" && frame_.english())
+            continue;
         if (key == "|") {
             pendingSeparator = !bar->actions().isEmpty();
             continue;
