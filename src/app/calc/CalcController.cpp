@@ -12,7 +12,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTimer>
 
 namespace tsk {
 
@@ -28,7 +27,6 @@ CalcController::CalcController(MainFrame& frame)
     connect(&view, &EditorView::mouseReleased, this, &CalcController::onMouseReleased);
     connect(&view, &EditorView::keyReleased, this, &CalcController::onKeyReleased);
     view.addOverlay([this](QPainter& painter) { overlay_.paint(painter); });
-    view.viewport()->installEventFilter(this);
     registerCommands();
 }
 
@@ -130,28 +128,6 @@ void CalcController::onMouseReleased(QMouseEvent* event) {
         return;
     view_.OnLeftButtonUp();
     frame_.view().refresh();
-}
-
-// A new window size resets the control's formatting rectangle, and with it the
-// row kept free for the ruler; it is taken again once the view has resized.
-bool CalcController::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize)
-        QTimer::singleShot(0, this, &CalcController::keepRulerRow);
-    return QObject::eventFilter(watched, event);
-}
-
-void CalcController::keepRulerRow() {
-    EditorView& view = frame_.view();
-    if (!view.calcMode() || view.lineNumberMode() != 1)
-        return;
-    TextControl& control = view.control();
-    TextRect rect = control.GetRect();
-    const int rulerHeight = control.GetMetrics().lineHeight();
-    if (rect.top == rulerHeight)
-        return;
-    rect.top = rulerHeight;
-    control.SetRect(rect);
-    view.refresh();
 }
 
 void CalcController::onKeyReleased(QKeyEvent* event) {

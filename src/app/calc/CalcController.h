@@ -26,9 +26,6 @@ class CalcController : public QObject {
 public:
     explicit CalcController(MainFrame& frame);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void registerCommands();
     void addCommand(const char* key, std::function<void()> run,
@@ -37,7 +34,6 @@ private:
     void onInitialUpdate();
     void onMouseReleased(QMouseEvent* event);
     void onKeyReleased(QKeyEvent* event);
-    void keepRulerRow();
 
     MainFrame& frame_;
     CalcState state_;
