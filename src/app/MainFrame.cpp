@@ -142,22 +142,22 @@ void MainFrame::showContextMenu(const QPoint& globalPosition) {
 }
 
 void MainFrame::createActions() {
-    for (const CommandSpec& spec : CommandCatalog::all()) {
-        auto* action = new QAction(toQt(spec.text(english_)), this);
-        action->setObjectName(toQt(spec.key));
-        action->setData(spec.id(english_));
-        if (!spec.accelerator(english_).empty())
-            action->setShortcuts(QKeySequence::listFromString(toQt(spec.accelerator(english_))));
-        QString prompt = toQt(spec.prompt(english_));
+    for (const CommandSpec& command : CommandCatalog::all()) {
+        auto* action = new QAction(toQt(command.text(english_)), this);
+        action->setObjectName(toQt(command.key));
+        action->setData(command.id(english_));
+        if (!command.accelerator(english_).empty())
+            action->setShortcuts(QKeySequence::listFromString(toQt(command.accelerator(english_))));
+        QString prompt = toQt(command.prompt(english_));
         action->setStatusTip(prompt.section(QLatin1Char('\n'), 0, 0));
         if (prompt.contains(QLatin1Char('\n')))
             action->setToolTip(prompt.section(QLatin1Char('\n'), 1));
-        std::string key(spec.key);
+        std::string key(command.key);
         connect(action, &QAction::triggered, this, [this, key] {
             router_.execute(key);
             idle_->schedule();
         });
-        if (spec.editorKey) {
+        if (command.editorKey) {
             action->setShortcutContext(Qt::WidgetShortcut);
             view_->addAction(action);
         } else {

@@ -14,17 +14,17 @@ const std::vector<CommandSpec>& CommandCatalog::all() {
 }
 
 const CommandSpec* CommandCatalog::find(std::string_view key) {
-    for (const CommandSpec& spec : all()) {
-        if (spec.key == key)
-            return &spec;
+    for (const CommandSpec& command : all()) {
+        if (command.key == key)
+            return &command;
     }
     return nullptr;
 }
 
 const CommandSpec* CommandCatalog::findById(int id) {
-    for (const CommandSpec& spec : all()) {
-        if (spec.idJa == id || spec.idEn == id)
-            return &spec;
+    for (const CommandSpec& command : all()) {
+        if (command.idJa == id || command.idEn == id)
+            return &command;
     }
     return nullptr;
 }

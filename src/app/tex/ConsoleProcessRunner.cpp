@@ -24,9 +24,9 @@ QString local(const std::string& text) {
     return QFile::decodeName(QByteArray(text.data(), qsizetype(text.size())));
 }
 
-QString commandText(const ProcessSpec& spec) {
-    QString text = local(spec.program);
-    for (const std::string& argument : spec.arguments)
+QString commandText(const ProcessSpec& launch) {
+    QString text = local(launch.program);
+    for (const std::string& argument : launch.arguments)
         text += QLatin1Char(' ') + local(argument);
     return text;
 }
@@ -49,14 +49,14 @@ void ConsoleProcessRunner::say(const QString& text) {
     pane_.appendOutput(text);
 }
 
-int ConsoleProcessRunner::runAndWait(const ProcessSpec& spec) {
+int ConsoleProcessRunner::runAndWait(const ProcessSpec& launch) {
     if (child_ || abandoned_)
         return kTerminatedExit;
-    QString folder = spec.workingFolder.empty() ? QString() : local(spec.workingFolder);
-    say(QStringLiteral("\n[%1] %2\n").arg(folder, commandText(spec)));
+    QString folder = launch.workingFolder.empty() ? QString() : local(launch.workingFolder);
+    say(QStringLiteral("\n[%1] %2\n").arg(folder, commandText(launch)));
     ChildProcess child;
     ChildOptions options{ChildStream::Pipe, ChildStream::Pipe, ChildStream::SameAsOutput, true};
-    if (!child.start(spec, options)) {
+    if (!child.start(launch, options)) {
         say((english_ ? QStringLiteral("Cannot start: %1\n")
                       : QStringLiteral("起動できません: %1\n"))
                 .arg(QString::fromLocal8Bit(std::strerror(child.startError()))));
@@ -134,13 +134,13 @@ void ConsoleProcessRunner::abandon() {
     stop();
 }
 
-HiddenResult ConsoleProcessRunner::runHidden(const ProcessSpec& spec,
+HiddenResult ConsoleProcessRunner::runHidden(const ProcessSpec& launch,
                                              std::chrono::milliseconds limit) {
-    return other_.runHidden(spec, limit);
+    return other_.runHidden(launch, limit);
 }
 
-bool ConsoleProcessRunner::startDetached(const ProcessSpec& spec) {
-    return other_.startDetached(spec);
+bool ConsoleProcessRunner::startDetached(const ProcessSpec& launch) {
+    return other_.startDetached(launch);
 }
 
 int ConsoleProcessRunner::shellOpen(const std::string& target) {

@@ -21,9 +21,9 @@ public:
     ConsoleProcessRunner(ConsolePane& pane, ProcessRunner& other, bool english);
     ~ConsoleProcessRunner() override;
 
-    int runAndWait(const ProcessSpec& spec) override;
-    HiddenResult runHidden(const ProcessSpec& spec, std::chrono::milliseconds limit) override;
-    bool startDetached(const ProcessSpec& spec) override;
+    int runAndWait(const ProcessSpec& launch) override;
+    HiddenResult runHidden(const ProcessSpec& launch, std::chrono::milliseconds limit) override;
+    bool startDetached(const ProcessSpec& launch) override;
     int shellOpen(const std::string& target) override;
 
     bool running() const { return child_ != nullptr; }

@@ -170,15 +170,16 @@ ChildProcess& ChildProcess::operator=(ChildProcess&& other) noexcept {
     return *this;
 }
 
-bool ChildProcess::start(const ProcessSpec& spec, const ChildOptions& options) {
+bool ChildProcess::start(const ProcessSpec& launch, const ChildOptions& options) {
     detach();
     startError_ = ENOENT;
-    std::string folder = absoluteFolder(spec.workingFolder);
+    std::string folder = absoluteFolder(launch.workingFolder);
     if (folder.empty())
         return false;
-    std::vector<std::string> environment = childEnvironment(spec.environment);
-    std::string program = findProgram(
-        spec.program, folder, environmentValue(environment, "PATH").value_or(defaultSearchPath()));
+    std::vector<std::string> environment = childEnvironment(launch.environment);
+    std::string program =
+        findProgram(launch.program, folder,
+                    environmentValue(environment, "PATH").value_or(defaultSearchPath()));
     if (program.empty())
         return false;
 
@@ -192,8 +193,8 @@ bool ChildProcess::start(const ProcessSpec& spec, const ChildOptions& options) {
     setup.route(options.output, STDOUT_FILENO, pipes.output, false);
     setup.route(options.error, STDERR_FILENO, pipes.error, false);
     setup.finish(folder, options.newSession);
-    std::vector<std::string> arguments{spec.program};
-    arguments.insert(arguments.end(), spec.arguments.begin(), spec.arguments.end());
+    std::vector<std::string> arguments{launch.program};
+    arguments.insert(arguments.end(), launch.arguments.begin(), launch.arguments.end());
     startError_ = setup.spawn(pid_, program, arguments, environment);
     if (startError_ != 0) {
         pid_ = -1;

@@ -49,7 +49,7 @@ public:
 
     // False when the program cannot be started (not found, not executable,
     // no such working folder); startError() then holds the errno value.
-    bool start(const ProcessSpec& spec, const ChildOptions& options = {});
+    bool start(const ProcessSpec& launch, const ChildOptions& options = {});
 
     bool running() const { return pid_ > 0 && !exitCode_; }
     pid_t pid() const { return pid_; }

@@ -27,11 +27,11 @@ NkfResult NkfRunner::RunNkf(const std::string& options, const std::string& path,
 
 NkfResult NkfRunner::RunNkfIn(const std::string& folder, const std::string& options,
                               const std::string& path, std::chrono::milliseconds limit) const {
-    ProcessSpec spec{program(), splitOptions(options), folder, {}};
-    spec.arguments.push_back(path);
+    ProcessSpec launch{program(), splitOptions(options), folder, {}};
+    launch.arguments.push_back(path);
     HiddenResult hidden;
-    if (!spec.program.empty())
-        hidden = runner_.runHidden(spec, limit);
+    if (!launch.program.empty())
+        hidden = runner_.runHidden(launch, limit);
     NkfResult result{hidden.outcome == HiddenOutcome::Finished, hidden.exitCode,
                      std::move(hidden.standardOutput)};
     if (hidden.outcome == HiddenOutcome::NotStarted)

@@ -37,19 +37,19 @@ void collectUntil(ChildProcess& child, std::string& output,
 
 } // namespace
 
-int PosixProcessRunner::runAndWait(const ProcessSpec& spec) {
+int PosixProcessRunner::runAndWait(const ProcessSpec& launch) {
     ChildProcess child;
-    if (!child.start(spec))
+    if (!child.start(launch))
         return -1;
     return child.wait();
 }
 
-HiddenResult PosixProcessRunner::runHidden(const ProcessSpec& spec,
+HiddenResult PosixProcessRunner::runHidden(const ProcessSpec& launch,
                                            std::chrono::milliseconds limit) {
     ChildProcess child;
     ChildOptions options{ChildStream::Null, ChildStream::Pipe, ChildStream::Null};
     HiddenResult result;
-    if (!child.start(spec, options))
+    if (!child.start(launch, options))
         return result;
     collectUntil(child, result.standardOutput, std::chrono::steady_clock::now() + limit);
     if (auto code = child.exitCode()) {
@@ -62,10 +62,10 @@ HiddenResult PosixProcessRunner::runHidden(const ProcessSpec& spec,
     return result;
 }
 
-bool PosixProcessRunner::startDetached(const ProcessSpec& spec) {
+bool PosixProcessRunner::startDetached(const ProcessSpec& launch) {
     ChildProcess child;
     ChildOptions options{ChildStream::Null, ChildStream::Inherit, ChildStream::Inherit, true};
-    if (!child.start(spec, options))
+    if (!child.start(launch, options))
         return false;
     child.detach();
     return true;
@@ -73,10 +73,10 @@ bool PosixProcessRunner::startDetached(const ProcessSpec& spec) {
 
 int PosixProcessRunner::shellOpen(const std::string& target) {
     const char* opener = std::getenv("TSUMIKAGE_OPEN");
-    ProcessSpec spec;
-    spec.program = opener && *opener ? opener : "xdg-open";
-    spec.arguments = {target};
-    return startDetached(spec) ? kShellOpenStarted : kShellOpenFailed;
+    ProcessSpec launch;
+    launch.program = opener && *opener ? opener : "xdg-open";
+    launch.arguments = {target};
+    return startDetached(launch) ? kShellOpenStarted : kShellOpenFailed;
 }
 
 } // namespace tsk

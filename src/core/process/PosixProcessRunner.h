@@ -22,9 +22,9 @@ public:
     static constexpr int kShellOpenStarted = 42;
     static constexpr int kShellOpenFailed = 2;
 
-    int runAndWait(const ProcessSpec& spec) override;
-    HiddenResult runHidden(const ProcessSpec& spec, std::chrono::milliseconds limit) override;
-    bool startDetached(const ProcessSpec& spec) override;
+    int runAndWait(const ProcessSpec& launch) override;
+    HiddenResult runHidden(const ProcessSpec& launch, std::chrono::milliseconds limit) override;
+    bool startDetached(const ProcessSpec& launch) override;
     int shellOpen(const std::string& target) override;
 };
 

@@ -33,14 +33,14 @@ public:
     // Starts the program (searched in the working folder, then PATH) and waits.
     // Returns its exit code (128 + the signal number when a signal ended it),
     // or -1 when it cannot be started.
-    virtual int runAndWait(const ProcessSpec& spec) = 0;
+    virtual int runAndWait(const ProcessSpec& launch) = 0;
 
     // Runs without a console (input empty, output captured) and waits at most
     // `limit`; a program still running then is left running.
-    virtual HiddenResult runHidden(const ProcessSpec& spec, std::chrono::milliseconds limit) = 0;
+    virtual HiddenResult runHidden(const ProcessSpec& launch, std::chrono::milliseconds limit) = 0;
 
     // Starts the program and returns at once. False when it cannot be started.
-    virtual bool startDetached(const ProcessSpec& spec) = 0;
+    virtual bool startDetached(const ProcessSpec& launch) = 0;
 
     // Opens a document, folder or URL with the desktop's opener. A value above
     // 32 means success, as callers expect; 32 or less is failure.

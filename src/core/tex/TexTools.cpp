@@ -61,13 +61,13 @@ void TexTools::setRunTarget(const CompileTarget& target, const std::string& kanj
 }
 
 int TexTools::run(const std::string& program, const std::vector<std::string>& arguments) {
-    ProcessSpec spec;
-    spec.program = program;
-    spec.arguments = arguments;
-    spec.workingFolder = target_.folder;
-    spec.environment = {{"PTEX_KANJI_ENC", kanjiEncoding_}};
+    ProcessSpec launch;
+    launch.program = program;
+    launch.arguments = arguments;
+    launch.workingFolder = target_.folder;
+    launch.environment = {{"PTEX_KANJI_ENC", kanjiEncoding_}};
     running_ = true;
-    int result = runner_.runAndWait(spec);
+    int result = runner_.runAndWait(launch);
     running_ = false;
     return result;
 }

@@ -185,14 +185,16 @@ TEST_F(HtmlExportFlow, ResetMakesTheNextExportAsk) {
 
 TEST_F(HtmlExportFlow, FailedOpenerFallsBackToBrowsers) {
     runner.onShellOpen = [](const std::string&) { return 2; };
-    runner.onDetached = [](const ProcessSpec& spec) { return spec.program == "sensible-browser"; };
+    runner.onDetached = [](const ProcessSpec& launch) {
+        return launch.program == "sensible-browser";
+    };
     command().ExportHtml();
     ASSERT_EQ(runner.detached.size(), 2u);
     EXPECT_EQ(runner.detached[0].program, "firefox");
     EXPECT_EQ(runner.detached[1].program, "sensible-browser");
-    for (const ProcessSpec& spec : runner.detached) {
-        EXPECT_EQ(spec.arguments, std::vector<std::string>{htmlPath});
-        EXPECT_EQ(spec.workingFolder, dir.path().string() + "/");
+    for (const ProcessSpec& launch : runner.detached) {
+        EXPECT_EQ(launch.arguments, std::vector<std::string>{htmlPath});
+        EXPECT_EQ(launch.workingFolder, dir.path().string() + "/");
     }
     EXPECT_EQ(host.path, texPath);
 }

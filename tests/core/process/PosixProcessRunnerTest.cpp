@@ -19,8 +19,8 @@ ProcessSpec shell(const std::string& command, const std::string& folder = {}) {
     return ProcessSpec{"sh", {"-c", command}, folder, {}};
 }
 
-std::string captured(ProcessSpec spec) {
-    HiddenResult result = PosixProcessRunner().runHidden(spec, 20s);
+std::string captured(ProcessSpec launch) {
+    HiddenResult result = PosixProcessRunner().runHidden(launch, 20s);
     EXPECT_EQ(result.outcome, HiddenOutcome::Finished);
     return result.standardOutput;
 }
@@ -93,14 +93,16 @@ TEST(PosixProcessRunner, ArgumentZeroIsTheProgramText) {
 TEST(PosixProcessRunner, ExtraEnvironmentReachesTheChild) {
     ScopedEnv inherited("TSK_INHERITED", "ours");
     ScopedEnv replaced("TSK_REPLACED", "old");
-    ProcessSpec spec = shell("printf '%s,%s,%s' \"$TSK_INHERITED\" \"$TSK_REPLACED\" \"$TSK_NEW\"");
-    spec.environment = {{"TSK_REPLACED", "new value"}, {"TSK_NEW", "a=b c"}};
-    EXPECT_EQ(captured(spec), "ours,new value,a=b c");
+    ProcessSpec launch =
+        shell("printf '%s,%s,%s' \"$TSK_INHERITED\" \"$TSK_REPLACED\" \"$TSK_NEW\"");
+    launch.environment = {{"TSK_REPLACED", "new value"}, {"TSK_NEW", "a=b c"}};
+    EXPECT_EQ(captured(launch), "ours,new value,a=b c");
 }
 
 TEST(PosixProcessRunner, HiddenCapturesLargeOutputAndDiscardsErrors) {
-    ProcessSpec spec{"sh", {"-c", "head -c 300000 /dev/zero | tr '\\0' x; echo oops >&2"}, {}, {}};
-    HiddenResult result = PosixProcessRunner().runHidden(spec, 20s);
+    ProcessSpec launch{
+        "sh", {"-c", "head -c 300000 /dev/zero | tr '\\0' x; echo oops >&2"}, {}, {}};
+    HiddenResult result = PosixProcessRunner().runHidden(launch, 20s);
     EXPECT_EQ(result.outcome, HiddenOutcome::Finished);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.standardOutput, std::string(300000, 'x'));
@@ -118,8 +120,9 @@ TEST(PosixProcessRunner, HiddenReportsExitCodeAndNotStarted) {
 
 TEST(PosixProcessRunner, HiddenLeavesALateProgramRunningAndReapsItLater) {
     TempDir dir;
-    ProcessSpec spec = shell("echo $$ > pid.txt; echo started; exec sleep 5", dir.path().string());
-    HiddenResult result = PosixProcessRunner().runHidden(spec, 200ms);
+    ProcessSpec launch =
+        shell("echo $$ > pid.txt; echo started; exec sleep 5", dir.path().string());
+    HiddenResult result = PosixProcessRunner().runHidden(launch, 200ms);
     ASSERT_EQ(result.outcome, HiddenOutcome::StillRunning);
     ASSERT_TRUE(eventually([&] { return dir.read("pid.txt").ends_with("\n"); }));
     int pid = std::stoi(dir.read("pid.txt"));

@@ -24,17 +24,17 @@ public:
     std::vector<ProcessSpec> detached;
     std::vector<std::string> opened;
 
-    int runAndWait(const ProcessSpec& spec) override {
-        runs.push_back(spec);
-        return onRun(spec);
+    int runAndWait(const ProcessSpec& launch) override {
+        runs.push_back(launch);
+        return onRun(launch);
     }
-    HiddenResult runHidden(const ProcessSpec& spec, std::chrono::milliseconds) override {
-        hiddenRuns.push_back(spec);
-        return onHidden(spec);
+    HiddenResult runHidden(const ProcessSpec& launch, std::chrono::milliseconds) override {
+        hiddenRuns.push_back(launch);
+        return onHidden(launch);
     }
-    bool startDetached(const ProcessSpec& spec) override {
-        detached.push_back(spec);
-        return onDetached(spec);
+    bool startDetached(const ProcessSpec& launch) override {
+        detached.push_back(launch);
+        return onDetached(launch);
     }
     int shellOpen(const std::string& target) override {
         opened.push_back(target);

@@ -91,11 +91,11 @@ public:
     Names opened;
     std::vector<ProcessSpec> specs;
 
-    int runAndWait(const ProcessSpec& spec) override {
-        specs.push_back(spec);
-        int exit = PosixProcessRunner::runAndWait(spec);
+    int runAndWait(const ProcessSpec& launch) override {
+        specs.push_back(launch);
+        int exit = PosixProcessRunner::runAndWait(launch);
         if (exit != -1)
-            programs.push_back(spec.program.substr(spec.program.rfind('/') + 1));
+            programs.push_back(launch.program.substr(launch.program.rfind('/') + 1));
         return exit;
     }
     int shellOpen(const std::string& target) override {
@@ -198,8 +198,8 @@ TEST_F(CompileIntegrationTest, JapaneseDocumentWithContentsCitationAndIndexBecom
               (Names{"platex", "pbibtex", "platex", "mendex", "platex", "platex"}));
     EXPECT_EQ(pipeline->lastCompilerRuns(), 4);
     EXPECT_TRUE(prompter.messages.empty()) << prompter.messageTexts().front();
-    for (const auto& spec : runner.specs)
-        EXPECT_EQ(spec.environment.at(0).second, "sjis");
+    for (const auto& launch : runner.specs)
+        EXPECT_EQ(launch.environment.at(0).second, "sjis");
 
     EXPECT_EQ(quietly("/dev/null", [this] { return pdf->MakePdf(); }), 1);
     std::string text = withoutBlanks(pdfText());

@@ -270,9 +270,9 @@ TEST_F(CompilePipelineTest, EveryProgramRunsInTheCompileFolderWithTheFilesEncodi
     });
     EXPECT_EQ(compile(), 1);
     ASSERT_EQ(world.runner.runs.size(), 3u);
-    for (const auto& spec : world.runner.runs) {
-        EXPECT_EQ(spec.workingFolder, world.dir.path().string() + "/");
-        EXPECT_EQ(spec.environment,
+    for (const auto& launch : world.runner.runs) {
+        EXPECT_EQ(launch.workingFolder, world.dir.path().string() + "/");
+        EXPECT_EQ(launch.environment,
                   (std::vector<std::pair<std::string, std::string>>{{"PTEX_KANJI_ENC", "euc"}}));
     }
 }
@@ -282,10 +282,10 @@ TEST_F(CompilePipelineTest, ARegisteredFileIsCompiledInPlaceOfTheDocument) {
     world.dir.write("book/main.tex", "\\documentclass{jbook}\r\n");
     world.settings.WriteProfileString("TeXFile", world.host.path, world.dir.file("book/main.tex"));
     world.host.target = CompileTarget::forDocument(world.host.path, world.settings);
-    world.behaviour["platex"] = [this](const ProcessSpec& spec) {
+    world.behaviour["platex"] = [this](const ProcessSpec& launch) {
         world.dir.write("book/main.dvi", "DVI");
         world.dir.write("book/main.log", "");
-        return spec.arguments == std::vector<std::string>{"main"} ? 0 : 9;
+        return launch.arguments == std::vector<std::string>{"main"} ? 0 : 9;
     };
     EXPECT_EQ(compile(), 1);
     EXPECT_EQ(world.runner.runs[0].workingFolder, world.dir.file("book/"));

@@ -116,7 +116,7 @@ public:
     TexWorld() {
         host.path = dir.file("doc.tex");
         dir.write("doc.tex", "\\documentclass{jarticle}\r\n");
-        runner.onRun = [this](const ProcessSpec& spec) { return run(spec); };
+        runner.onRun = [this](const ProcessSpec& launch) { return run(launch); };
     }
 
     TexTools& tools() {
@@ -156,13 +156,13 @@ public:
     }
 
 private:
-    int run(const ProcessSpec& spec) {
-        if (!installed.count(spec.program))
+    int run(const ProcessSpec& launch) {
+        if (!installed.count(launch.program))
             return -1;
-        std::string name = spec.program.substr(spec.program.rfind('/') + 1);
+        std::string name = launch.program.substr(launch.program.rfind('/') + 1);
         started.push_back(name);
         auto found = behaviour.find(name);
-        return found == behaviour.end() ? 0 : found->second(spec);
+        return found == behaviour.end() ? 0 : found->second(launch);
     }
 
     std::unique_ptr<TexTools> tools_;
