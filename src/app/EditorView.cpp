@@ -335,11 +335,16 @@ void EditorView::contextMenuEvent(QContextMenuEvent* event) {
         return;
     }
     QMenu menu(this);
-    menu.addAction(tr("Cu&t"), this, &TextControlWidget::cut);
-    menu.addAction(tr("&Copy"), this, &TextControlWidget::copy);
-    menu.addAction(tr("&Paste"), this, &TextControlWidget::paste);
+    bool en = english();
+    menu.addAction(en ? QStringLiteral("Cu&t") : QStringLiteral("切り取り(&T)"), this,
+                   &TextControlWidget::cut);
+    menu.addAction(en ? QStringLiteral("&Copy") : QStringLiteral("コピー(&C)"), this,
+                   &TextControlWidget::copy);
+    menu.addAction(en ? QStringLiteral("&Paste") : QStringLiteral("貼り付け(&P)"), this,
+                   &TextControlWidget::paste);
     menu.addSeparator();
-    menu.addAction(tr("Select &All"), this, &TextControlWidget::selectAll);
+    menu.addAction(en ? QStringLiteral("Select &All") : QStringLiteral("すべて選択(&A)"), this,
+                   &TextControlWidget::selectAll);
     menu.exec(event->globalPos());
 }
 

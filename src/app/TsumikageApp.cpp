@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -53,6 +54,10 @@ TsumikageApp::TsumikageApp(std::vector<std::string> arguments, Prompter* prompte
       prompter_(prompter ? *prompter : qtPrompter_), recentFiles_(settings_),
       document_(settings_, prompter_) {
     prepareFontsAndIcons();
+    // Qt's own dialogs (files, fonts) speak the interface language too.
+    if (!m_bEnglish && qtTranslator_.load(QStringLiteral("qtbase_ja"),
+                                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTranslator_);
     std::string program = QCoreApplication::applicationFilePath().toStdString();
     InstallFolder::decideForFrame(settings_,
                                   InstallFolder::shippedFolderFor(program, TSUMIKAGE_SHARE_DIR));

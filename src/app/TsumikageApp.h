@@ -7,6 +7,7 @@
 #include "settings/CommandLine.h"
 #include "settings/SettingsStore.h"
 
+#include <QTranslator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ private:
     void placeWindow();
 
     std::vector<std::string> arguments_;
+    QTranslator qtTranslator_;
     CommandLine commandLine_;
     SettingsStore settings_;
     int m_bEnglish;

@@ -153,6 +153,13 @@ private slots:
         QCOMPARE(readFile(path("unix.tex")), QByteArray("za\r\nb\r\n"));
     }
 
+    void japaneseInterfaceTranslatesQtDialogs() {
+        auto app = start(QString());
+        QVERIFY(app->InitInstance());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 QStringLiteral("キャンセル"));
+    }
+
     void englishInterfaceNamesTheUntitledDocument() {
         writeFile(path("settings.json"), R"({"Settings":{"English":1}})");
         auto app = start(QString());
