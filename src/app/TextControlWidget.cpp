@@ -141,8 +141,7 @@ void TextControlWidget::paintCaret(QPainter& painter) {
         painter.drawLine(caret.left, caret.bottom - 1, caret.left + width, caret.bottom - 1);
         return;
     }
-    if (caretVisible_)
-        painter.fillRect(caret.left, caret.top, 2, caret.bottom - caret.top, palette().text());
+    painter.fillRect(caret.left, caret.top, 2, caret.bottom - caret.top, palette().text());
 }
 
 bool TextControlWidget::typeBytes(std::string_view bytes) {

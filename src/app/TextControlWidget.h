@@ -85,7 +85,6 @@ private:
     QString preedit_;
     int desiredX_ = -1;
     bool dragging_ = false;
-    bool caretVisible_ = true;
     bool syncing_ = false;
 };
 
