@@ -1,3 +1,4 @@
+#include "AppTestSupport.h"
 #include "EditorView.h"
 #include "MainFrame.h"
 #include "RecordingPrompter.h"
@@ -18,18 +19,6 @@
 #include <map>
 
 namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
-}
 
 // Four rows, every cell closed by a tab; the last row has an empty cell.
 const QByteArray kTable("x\ta\tb\t\r\n"

@@ -1,3 +1,4 @@
+#include "AppTestSupport.h"
 #include "EditorView.h"
 #include "MainFrame.h"
 #include "RecordingPrompter.h"
@@ -13,18 +14,6 @@
 #include <utime.h>
 
 namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
-}
 
 void ageFile(const QString& path) {
     struct utimbuf old {
@@ -53,16 +42,9 @@ private:
         return std::make_unique<tsk::TsumikageApp>(arguments, &prompter_);
     }
 
-    // Starts and waits until the window is active, so that shortcuts reach it.
     std::unique_ptr<tsk::TsumikageApp> startActive(const QString& file) {
-        auto app = start(file);
-        if (!app->InitInstance())
-            return nullptr;
-        app->frame().activateWindow();
-        if (!QTest::qWaitForWindowActive(&app->frame()))
-            return nullptr;
-        app->frame().view().setFocus();
-        return app;
+        std::vector<std::string> arguments{QFile::encodeName(file).toStdString()};
+        return startActiveApp(arguments, prompter_, dir_.filePath("settings.json"));
     }
 
     static void commitJapanese(QWidget* view, const QString& text) {

@@ -1,3 +1,4 @@
+#include "AppTestSupport.h"
 #include "EditorView.h"
 #include "MainFrame.h"
 #include "RecordingPrompter.h"
@@ -9,15 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
-}
-
-} // namespace
+namespace {} // namespace
 
 class EvaluatorEnterTest : public QObject {
     Q_OBJECT

@@ -1,3 +1,4 @@
+#include "AppTestSupport.h"
 #include "EditorView.h"
 #include "MainFrame.h"
 #include "RecordingPrompter.h"
@@ -11,17 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
-}
 
 QByteArray pageOf(const QByteArray& headComment, const QByteArray& title,
                   const QByteArray& bodyOpening, const QByteArray& body) {

@@ -1,3 +1,4 @@
+#include "AppTestSupport.h"
 #include "EditorView.h"
 #include "MainFrame.h"
 #include "RecordingPrompter.h"
@@ -16,12 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
-}
 
 QStringList entries(const QComboBox* box) {
     QStringList list;
@@ -44,16 +39,10 @@ private:
 
     tsk::EditorView* open(const char* name, const QByteArray& bytes) {
         writeFile(path(name), bytes);
-        prompter_ = RecordingPrompter();
-        qputenv("TSUMIKAGE_SETTINGS", QFile::encodeName(dir_.filePath("settings.json")));
-        std::vector<std::string> arguments{QFile::encodeName(path(name)).toStdString()};
-        app_ = std::make_unique<tsk::TsumikageApp>(arguments, &prompter_);
-        if (!app_->InitInstance())
+        app_ = startActiveApp({QFile::encodeName(path(name)).toStdString()}, prompter_,
+                              dir_.filePath("settings.json"));
+        if (!app_)
             return nullptr;
-        app_->frame().activateWindow();
-        if (!QTest::qWaitForWindowActive(&app_->frame()))
-            return nullptr;
-        app_->frame().view().setFocus();
         idle();
         return &app_->frame().view();
     }

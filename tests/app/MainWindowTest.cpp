@@ -1,3 +1,4 @@
+#include "AppTestSupport.h"
 #include "EditorView.h"
 #include "FrameBars.h"
 #include "MainFrame.h"
@@ -16,12 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
-}
 
 QStringList statusTexts(QMainWindow& frame) {
     QStringList texts;
@@ -42,16 +37,7 @@ private:
     QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
 
     std::unique_ptr<tsk::TsumikageApp> startActive(std::vector<std::string> arguments) {
-        prompter_ = RecordingPrompter();
-        qputenv("TSUMIKAGE_SETTINGS", QFile::encodeName(dir_.filePath("settings.json")));
-        auto app = std::make_unique<tsk::TsumikageApp>(std::move(arguments), &prompter_);
-        if (!app->InitInstance())
-            return nullptr;
-        app->frame().activateWindow();
-        if (!QTest::qWaitForWindowActive(&app->frame()))
-            return nullptr;
-        app->frame().view().setFocus();
-        return app;
+        return startActiveApp(std::move(arguments), prompter_, dir_.filePath("settings.json"));
     }
 
     std::unique_ptr<tsk::TsumikageApp> startOn(const char* name) {

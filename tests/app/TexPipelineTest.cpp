@@ -1,4 +1,5 @@
 // The TeX commands in the running window, with TeX Live's platex and dvipdfmx.
+#include "AppTestSupport.h"
 #include "CommandRouter.h"
 #include "EditorView.h"
 #include "MainFrame.h"
@@ -25,18 +26,6 @@
 #include <functional>
 
 namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
-}
 
 // Shift-JIS with CR LF line ends, as the editor keeps a document.
 QByteArray shiftJis(const char* utf8) {

@@ -1,3 +1,4 @@
+#include "AppTestSupport.h"
 #include "EditorView.h"
 #include "MainFrame.h"
 #include "RecordingPrompter.h"
@@ -11,15 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
-}
-
-} // namespace
+namespace {} // namespace
 
 class UndoCommandsTest : public QObject {
     Q_OBJECT
@@ -34,16 +27,10 @@ private:
     // Opens `bytes` as a file in an active window with the text focused.
     tsk::EditorView* open(const char* name, const QByteArray& bytes) {
         writeFile(path(name), bytes);
-        prompter_ = RecordingPrompter();
-        qputenv("TSUMIKAGE_SETTINGS", QFile::encodeName(dir_.filePath("settings.json")));
-        std::vector<std::string> arguments{QFile::encodeName(path(name)).toStdString()};
-        app_ = std::make_unique<tsk::TsumikageApp>(arguments, &prompter_);
-        if (!app_->InitInstance())
+        app_ = startActiveApp({QFile::encodeName(path(name)).toStdString()}, prompter_,
+                              dir_.filePath("settings.json"));
+        if (!app_)
             return nullptr;
-        app_->frame().activateWindow();
-        if (!QTest::qWaitForWindowActive(&app_->frame()))
-            return nullptr;
-        app_->frame().view().setFocus();
         idle();
         return &app_->frame().view();
     }

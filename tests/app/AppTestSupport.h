@@ -1,0 +1,43 @@
+#pragma once
+
+#include "EditorView.h"
+#include "MainFrame.h"
+#include "RecordingPrompter.h"
+#include "TsumikageApp.h"
+
+#include <QFile>
+#include <QtTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Helpers the app tests share: files in a test folder and starting the editor.
+
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+}
+
+inline QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Starts the editor on `arguments` with its settings in `settingsFile` and
+// waits until the window is active with the text focused, so that shortcuts
+// reach it. Nothing when it does not start.
+inline std::unique_ptr<tsk::TsumikageApp> startActiveApp(std::vector<std::string> arguments,
+                                                         RecordingPrompter& prompter,
+                                                         const QString& settingsFile) {
+    prompter = RecordingPrompter();
+    qputenv("TSUMIKAGE_SETTINGS", QFile::encodeName(settingsFile));
+    auto app = std::make_unique<tsk::TsumikageApp>(std::move(arguments), &prompter);
+    if (!app->InitInstance())
+        return nullptr;
+    app->frame().activateWindow();
+    if (!QTest::qWaitForWindowActive(&app->frame()))
+        return nullptr;
+    app->frame().view().setFocus();
+    return app;
+}
