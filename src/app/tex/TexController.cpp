@@ -89,7 +89,7 @@ bool TexController::closeWhileRunning() {
             Answer::Yes &&
         runner_.running()) {
         closeRequested_ = true;
-        runner_.abandon();
+        runner_.stop();
     }
     return true;
 }

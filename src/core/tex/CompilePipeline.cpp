@@ -79,8 +79,10 @@ std::string CompilePipeline::readLog() const {
     return log;
 }
 
+// Leaving TeX's error prompt with x and stopping the command in the console
+// end the compile alike: failure, no message, no log pane refresh.
 bool CompilePipeline::userQuit() const {
-    return holdsQuit(readLog());
+    return tools_.stopped() || holdsQuit(readLog());
 }
 
 int CompilePipeline::CompileDocument() {
@@ -100,9 +102,10 @@ int CompilePipeline::CompileDocument() {
         return refreshLogPane(0);
     tools_.CompilerFromFirstLine(host_.documentText());
     if (!contains(tools_.values().tex, "latex")) {
-        if (tools_.runCompiler() == -1)
-            return tools_.FindTeXCompiler() ? 1 : 0;
-        return 1;
+        int exit = tools_.runCompiler();
+        if (exit == -1)
+            return tools_.FindTeXCompiler() && !tools_.stopped() ? 1 : 0;
+        return tools_.stopped() ? 0 : 1;
     }
     return compileLatex();
 }
@@ -115,7 +118,7 @@ int CompilePipeline::compileLatex() {
     before.idxTime = modificationTime(file(".idx"));
 
     int firstExit = tools_.runCompiler();
-    if (firstExit == -1 && !tools_.FindTeXCompiler())
+    if ((firstExit == -1 && !tools_.FindTeXCompiler()) || tools_.stopped())
         return 0;
     auto dviTime = modificationTime(file(".dvi"));
     if (!dviTime || (before.dviTime && *dviTime <= *before.dviTime))
@@ -152,7 +155,7 @@ void CompilePipeline::bibliography(const Snapshot& before, int firstExit, bool& 
             rerun = tools_.runCompiler();
         }
     }
-    quit = rerun && *rerun == 0 && userQuit();
+    quit = tools_.stopped() || (rerun && *rerun == 0 && userQuit());
 }
 
 void CompilePipeline::index(const Snapshot& before, bool& quit) {
@@ -160,6 +163,7 @@ void CompilePipeline::index(const Snapshot& before, bool& quit) {
     bool fresh = idxTime && (!before.idxTime || *idxTime > *before.idxTime);
     if (fresh && tools_.RunMakeIndex())
         quit = tools_.runCompiler() == 0 && userQuit();
+    quit = quit || tools_.stopped();
 }
 
 int CompilePipeline::contentsAndLabels(Snapshot& before, int firstExit, bool& quit) {
@@ -194,6 +198,10 @@ int CompilePipeline::contentsAndLabels(Snapshot& before, int firstExit, bool& qu
                 warning = contains(readLog(), "LaTeX Warning");
             }
         }
+    }
+    if (tools_.stopped()) {
+        quit = true;
+        return 0;
     }
     if (last != 0)
         return 0;
