@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -335,6 +336,38 @@ private slots:
         QCOMPARE(app->settings().GetProfileInt("Settings", "PdfNShow", -1), 0);
         QCOMPARE(app->settings().GetProfileInt("Settings", "PdfNeShow", -1), 0);
         QCOMPARE(app->settings().GetProfileInt("Settings", "PdfSizeNo", -1), 1);
+    }
+
+    // The TeX menu's check item switches the content-based reruns.
+    void quickCompileIsACheckItemOfTheTexMenu() {
+        writeFile(path(QStringLiteral("q.tex")), "");
+        auto app = start(path(QStringLiteral("q.tex")));
+        tsk::MainFrame& frame = app->frame();
+        QAction* quick = frame.action("QuickCompile");
+        QCOMPARE(quick->text().section(QLatin1Char('\t'), 0, 0),
+                 QStringLiteral("変更があったときだけ再実行"));
+        QVERIFY(!quick->statusTip().isEmpty());
+        QVERIFY(frame.router().state("QuickCompile").checked);
+        QMenu* texMenu = nullptr;
+        for (QAction* entry : frame.menuBar()->actions())
+            if (entry->menu() && entry->menu()->actions().contains(quick))
+                texMenu = entry->menu();
+        QVERIFY(texMenu);
+        QVERIFY(texMenu->actions().contains(frame.action("TexPdfShow")));
+
+        quick->trigger();
+        QVERIFY(!frame.router().state("QuickCompile").checked);
+        QCOMPARE(app->settings().GetProfileInt("Settings", "QuickCompile", -1), 0);
+        app.reset();
+
+        tsk::SettingsStore(
+            QFile::encodeName(path(QStringLiteral("quickCompileIsACheckItemOfTheTexMenu.json")))
+                .toStdString())
+            .WriteProfileInt("Settings", "English", 1);
+        auto english = start(path(QStringLiteral("q.tex")));
+        QCOMPARE(english->frame().action("QuickCompile")->text(),
+                 QStringLiteral("Rerun only on changes"));
+        QVERIFY(!english->frame().router().state("QuickCompile").checked);
     }
 
     void accelerators() {

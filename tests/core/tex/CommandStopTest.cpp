@@ -18,6 +18,7 @@ public:
     std::size_t stopAt = 0; // the program (from 1) the user stops; 0: none
 
     explicit FullCommand(const std::string& base = "doc") : base_(base) {
+        world.settings.WriteProfileInt("Settings", "QuickCompile", 0);
         world.host.path = world.dir.file(base + ".tex");
         world.dir.write(base + ".tex", "\\documentclass{jarticle}\r\n");
         world.dialogs.makeIndexAnswers = {MakeIndexOptionsData{"", 0}};
