@@ -4,9 +4,11 @@
 #include "tex/TexMessages.h"
 
 #include <fcntl.h>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <iterator>
 #include <map>
 #include <unistd.h>
 
@@ -111,21 +113,14 @@ public:
     }
 };
 
-const char* const kFullDocument = R"(\documentclass{jarticle}
-\usepackage{makeidx}
-\makeindex
-\begin{document}
-\tableofcontents
-\section{はじめに}\label{sec:intro}
-吾輩は猫である。名前はまだ無い\index{ねこ@猫}。
-詳しくは第\ref{sec:next}節と文献\cite{soseki}を参照。
-\section{つぎに}\label{sec:next}
-どこで生れたかとんと見当がつかぬ\index{けんとう@見当}。
-\bibliographystyle{jplain}
-\bibliography{refs}
-\printindex
-\end{document}
-)";
+// The sample document: contents, labels, a citation through pbibtex and an
+// index through mendex (UTF-8 here; written out in Shift-JIS).
+std::string sample(const char* name) {
+    std::ifstream in(std::string(TSUMIKAGE_TEST_DATA) + "/sample/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+const std::string kFullDocument = sample("doc.tex");
+const std::string kBibliography = sample("refs.bib");
 
 // In the bibliography but cited only after a change.
 const char* const kSecondBook = R"(@book{ogai,
@@ -133,14 +128,6 @@ const char* const kSecondBook = R"(@book{ogai,
   title = {舞姫},
   publisher = {民友社},
   year = {1890}
-}
-)";
-
-const char* const kBibliography = R"(@book{soseki,
-  author = {夏目 漱石},
-  title = {吾輩は猫である},
-  publisher = {大倉書店},
-  year = {1905}
 }
 )";
 
@@ -245,7 +232,7 @@ TEST_F(CompileIntegrationTest, JapaneseDocumentWithContentsCitationAndIndexBecom
 // more often, and the PDFs read the same.
 TEST_F(CompileIntegrationTest, QuickModeRunsLessAndMakesTheSamePdf) {
     std::string text = kFullDocument;
-    std::string bib = std::string(kBibliography) + kSecondBook;
+    std::string bib = kBibliography + kSecondBook;
     bool deleteBbl = false;
     auto replace = [&text](const std::string& from, const std::string& to) {
         text.replace(text.find(from), from.size(), to);
