@@ -45,24 +45,26 @@ std::string shiftJis(const std::string& utf8, bool crlf) {
 // Keeps the programs' console output out of the report.
 class Quiet {
 public:
-    Quiet() : out_(dup(STDOUT_FILENO)), in_(dup(STDIN_FILENO)) {
+    Quiet() {
         int null = open("/dev/null", O_RDWR);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDIN_FILENO);
+        for (int fd : kStreams) {
+            saved_[fd] = dup(fd);
+            dup2(null, fd);
+        }
         close(null);
     }
     ~Quiet() {
-        dup2(out_, STDOUT_FILENO);
-        dup2(in_, STDIN_FILENO);
-        close(out_);
-        close(in_);
+        for (int fd : kStreams) {
+            dup2(saved_[fd], fd);
+            close(saved_[fd]);
+        }
     }
     Quiet(const Quiet&) = delete;
     Quiet& operator=(const Quiet&) = delete;
 
 private:
-    int out_;
-    int in_;
+    static constexpr int kStreams[] = {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO};
+    int saved_[3] = {-1, -1, -1};
 };
 
 // One folder with the sample document and everything a compile needs.
