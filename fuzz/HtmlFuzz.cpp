@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     tsk::HtmlConverter converter("doc", calcMode);
     const tsk::HtmlConversion result = converter.convert(text);
-    Check(result.page.starts_with("<!DOCTYPE HTML"));
+    // A head comment of the document may stand before the document type.
+    Check(result.page.find("<!DOCTYPE HTML") != std::string::npos);
     Check(result.page.ends_with("</body></html>"));
     const std::string page = lowered(result.page);
     Check(page.find("<script") == std::string::npos);
