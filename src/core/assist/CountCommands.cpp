@@ -169,8 +169,10 @@ std::vector<std::vector<GroupLine>> collectGroups(std::string_view list) {
         int group = line.empty() ? -1 : letterIndex(line.front());
         if (group < 0 || !seen[std::size_t(group)].insert(line).second)
             continue;
+        // A line written by hand without a count counts once, as the notes
+        // of the command file promise.
         std::size_t tab = line.find('\t');
-        int frequency = tab == npos ? 0 : ReadFrequency(line.substr(tab + 1));
+        int frequency = tab == npos ? 1 : ReadFrequency(line.substr(tab + 1));
         groups[std::size_t(group)].push_back({std::string(line.substr(0, tab)), frequency});
     }
     return groups;

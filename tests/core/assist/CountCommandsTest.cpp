@@ -85,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                   Lines{"label{\t1", "section{\t1"}},
         CountCase{"HandWrittenLineWithoutCount", "\r\nsection{\r\nsubsection{\t",
                   "\\section{a}\\subsection{b}", Lines{"section{\t2", "subsection{\t2"}},
+        CountCase{"HandWrittenLineCountsOnce", "\r\nbegin{itemize}%list", "x",
+                  Lines{"begin{itemize}%list\t1"}},
         CountCase{"DuplicateOldLinesPlacedOnce", "\r\nchapter{\t5\r\nchapter{\t5\r\nchapter{\t50",
                   "x", Lines{"chapter{\t50", "chapter{\t5"}},
         CountCase{"FrequencyHeldAt32Bits", "\r\nalpha\t2147483647", "\\alpha",
