@@ -224,6 +224,19 @@ private slots:
         QCOMPARE(indicator(), QStringLiteral("[T]"));
     }
 
+    void escOutsideTheTextOnlyFocusesIt() {
+        tsk::EditorView* view = open("doc.tex", "text");
+        QVERIFY(view);
+        press(Qt::Key_F, Qt::ControlModifier);
+        QWidget* field = QApplication::focusWidget();
+        QVERIFY(field && field != view);
+        QTest::keyClick(field, Qt::Key_Escape);
+        idle();
+        QVERIFY(view->hasFocus());
+        QCOMPARE(indicator(), QStringLiteral("[T]"));
+        QCOMPARE(stored("Input"), -1);
+    }
+
     void plainTextStartsWithTheAssistOff() {
         QVERIFY(open("doc.txt", ""));
         QCOMPARE(indicator(), QString());
