@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QStringListModel>
 #include <QTemporaryDir>
@@ -274,6 +276,21 @@ private slots:
         app_->frame().view().setFocus();
         type("\\s");
         QVERIFY(entries().contains(QStringLiteral("sum")));
+    }
+
+    void englishHelpSettingsMenuHoldsTheMakeCommand() {
+        QVERIFY(open("doc.tex", "", {{"English", 1}}));
+        QMenu* settings = nullptr;
+        for (QMenu* menu : app_->frame().menuBar()->findChildren<QMenu*>()) {
+            if (menu->title() == QStringLiteral("Settings"))
+                settings = menu;
+        }
+        QVERIFY(settings);
+        QVERIFY(settings->actions().contains(app_->frame().action("MakeInputFile")));
+        QCOMPARE(app_->frame().action("MakeInputFile")->text(),
+                 QStringLiteral("Make TeX Input file"));
+        QCOMPARE(app_->frame().action("InputAssist")->text(),
+                 QStringLiteral("TeX Input (&T) \tEsc"));
     }
 
     void makeCommandFileShowsTheRebuiltFile() {
