@@ -24,6 +24,12 @@ private slots:
                 for (QAction* action : bar->actions()) {
                     if (action->isSeparator())
                         continue;
+                    // Our own drawings exist for both sizes; theme icons are scaled.
+                    if (action->icon().name().isEmpty()) {
+                        QVERIFY2(action->icon().availableSizes().contains(QSize(16, 16)) &&
+                                     action->icon().availableSizes().contains(QSize(24, 24)),
+                                 qPrintable(action->objectName()));
+                    }
                     for (int size : {16, 24}) {
                         QImage image = action->icon().pixmap(size).toImage();
                         QVERIFY2(!image.isNull() && image.width() == size,

@@ -21,6 +21,7 @@ constexpr int kFirstUserButton = 1081;
 constexpr int kFirstUserEdit = 1093;
 constexpr int kShortEditWidth = 10; // user strings 1 to 6, in dialog units
 constexpr int kLongEditWidth = 25;  // user strings 7 to 12
+constexpr int kLabelWidth = 12;
 
 // The character slots of the upper grid, column by column: each column
 // holds three patterns (indexes into ColorSet::kCharacterPatterns).
@@ -129,6 +130,8 @@ QWidget* ColorSettingsDialog::makeGrid() {
     addCharacterSlot(lower, 1, 0, kDisplayMathClose);
     for (int slot = 6; slot < ColorSet::kUserStringCount; ++slot)
         addUserSlot(lower, slot % 2, 2 + (slot - 6) / 2 * 2, slot, kLongEditWidth);
+    upper->setColumnStretch(10, 1);
+    lower->setColumnStretch(8, 1);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(upper);
@@ -146,7 +149,9 @@ void ColorSettingsDialog::addSwatch(QGridLayout* grid, int row, int column, int 
 }
 
 void ColorSettingsDialog::addCharacterSlot(QGridLayout* grid, int row, int column, int character) {
-    grid->addWidget(sunkenLabel(qt(ColorSet::kCharacterPatterns[character]), this), row, column);
+    QLabel* label = sunkenLabel(qt(ColorSet::kCharacterPatterns[character]), this);
+    label->setFixedSize(dialogUnits(kLabelWidth, 11));
+    grid->addWidget(label, row, column);
     addSwatch(grid, row, column + 1, kFirstCharacterButton + character,
               &model_.colors.characters[character]);
 }
@@ -156,7 +161,7 @@ void ColorSettingsDialog::addUserSlot(QGridLayout* grid, int row, int column, in
     auto* edit = new QLineEdit(QString::fromStdU16String(model_.UserStringText(slot)), this);
     edit->setObjectName(QStringLiteral("edit%1").arg(kFirstUserEdit + slot));
     edit->setAlignment(Qt::AlignCenter);
-    edit->setMinimumWidth(dialogUnits(editWidth, 0).width());
+    edit->setFixedWidth(dialogUnits(editWidth, 0).width());
     edit->setValidator(new UserStringValidator(model_, slot, edit));
     edits_.push_back(edit);
     grid->addWidget(edit, row, column);
