@@ -14,8 +14,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
-#include <map>
+#include <vector>
 
 namespace {
 
@@ -63,17 +64,24 @@ QColor shownColor(QWidget& dialog, int id) {
     return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
-// The texts of the sunken labels and the edits, row by row, left to right.
+// The texts of the sunken labels and the edits, row by row, left to right;
+// widgets whose middles are a few pixels apart share a row.
 QStringList gridReadingOrder(QWidget& dialog) {
-    std::map<std::pair<int, int>, QString> cells;
+    std::vector<std::pair<QPoint, QString>> cells;
+    auto middle = [&dialog](QWidget* widget) {
+        return widget->mapTo(&dialog, widget->rect().center());
+    };
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
         if (label->frameShadow() == QFrame::Sunken)
-            cells[{label->mapTo(&dialog, QPoint()).y(), label->mapTo(&dialog, QPoint()).x()}] =
-                label->text();
+            cells.emplace_back(middle(label), label->text());
     }
     for (QLineEdit* field : dialog.findChildren<QLineEdit*>())
-        cells[{field->mapTo(&dialog, QPoint()).y(), field->mapTo(&dialog, QPoint()).x()}] =
-            field->objectName();
+        cells.emplace_back(middle(field), field->objectName());
+    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+        if (qAbs(a.first.y() - b.first.y()) > 4)
+            return a.first.y() < b.first.y();
+        return a.first.x() < b.first.x();
+    });
     QStringList order;
     for (const auto& cell : cells)
         order << cell.second;
