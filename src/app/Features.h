@@ -12,5 +12,6 @@ void installExportFeatures(MainFrame& frame);
 void installCalcFeatures(MainFrame& frame);
 void installEvaluatorFeatures(MainFrame& frame);
 void installColorFeatures(MainFrame& frame);
+void installAssistFeatures(MainFrame& frame);
 
 } // namespace tsk

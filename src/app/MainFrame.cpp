@@ -69,6 +69,7 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
     installCalcFeatures(*this);
     installEvaluatorFeatures(*this);
     installColorFeatures(*this);
+    installAssistFeatures(*this);
     createActions();
     bars_ = new FrameBars(*this);
     buildMenus();

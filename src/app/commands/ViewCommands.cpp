@@ -1,4 +1,5 @@
 #include "MenuLayout.h"
+#include "assist/AssistMenus.h"
 #include "commands/CommandSpec.h"
 
 #include <array>
@@ -111,14 +112,20 @@ std::span<const CommandSpec> viewCommands() {
 
 MenuEntry viewMenu(bool english) {
     std::vector<MenuEntry> entries{
-        {MenuEntry::Kind::Command, "Font"},      {MenuEntry::Kind::Command, "WordWrap"},
-        {MenuEntry::Kind::Command, "TabStops"},  {MenuEntry::Kind::Command, "CaretPosition"},
-        {MenuEntry::Kind::Command, "SetColor"},  {MenuEntry::Kind::Separator, {}},
-        {MenuEntry::Kind::Command, "TeXBar"},    {MenuEntry::Kind::Command, "RestoreWindow"},
+        {MenuEntry::Kind::Command, "Font"},
+        {MenuEntry::Kind::Command, "WordWrap"},
+        {MenuEntry::Kind::Command, "TabStops"},
+        {MenuEntry::Kind::Command, "CaretPosition"},
+        {MenuEntry::Kind::Command, "SetColor"},
+        {MenuEntry::Kind::Separator, {}},
+        {MenuEntry::Kind::Command, "TeXBar"},
+        {MenuEntry::Kind::Command, "RestoreWindow"},
         {MenuEntry::Kind::Command, "SetWindow"},
     };
     if (!english)
         entries.push_back({MenuEntry::Kind::Command, "RightClickMenu"});
+    for (MenuEntry& entry : assistViewEntries(english))
+        entries.push_back(std::move(entry));
     return {MenuEntry::Kind::Popup, english ? "View (&V)" : "表示 (&V)", entries};
 }
 
