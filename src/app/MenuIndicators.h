@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+
+namespace tsk {
+
+class MainFrame;
+
+// The small texts at the right end of the menu bar: the registered master
+// file (slot 0), the document's encoding (slot 1), the input method (slot 2)
+// and the TeX input assist (slot 3). Each module sets its own slot.
+class MenuIndicators : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kMasterFile = 0;
+    static constexpr int kEncoding = 1;
+    static constexpr int kInputMethod = 2;
+    static constexpr int kInputAssist = 3;
+
+    // The frame's indicators, made on first use.
+    static MenuIndicators& of(MainFrame& frame);
+
+    void setText(int slot, const QString& text);
+    QString text(int slot) const;
+
+private:
+    explicit MenuIndicators(MainFrame& frame);
+
+    std::array<QLabel*, 4> slots_{};
+};
+
+} // namespace tsk
