@@ -21,9 +21,7 @@ MenuIndicators::MenuIndicators(MainFrame& frame) : QWidget(&frame) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 0);
     layout->setSpacing(12);
-    // Left to right as the slots stand on the bar: master file, encoding,
-    // input assist, input method.
-    for (int slot : {kMasterFile, kEncoding, kInputAssist, kInputMethod}) {
+    for (int slot : {kMasterFile, kEncoding}) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("MenuIndicator%1").arg(slot));
         label->setFont(font);

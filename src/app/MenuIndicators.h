@@ -10,16 +10,13 @@ namespace tsk {
 class MainFrame;
 
 // The small texts at the right end of the menu bar: the registered master
-// file (slot 0), the document's encoding (slot 1), the input method (slot 2)
-// and the TeX input assist (slot 3). Each module sets its own slot.
+// file (slot 0) and the document's encoding (slot 1).
 class MenuIndicators : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int kMasterFile = 0;
     static constexpr int kEncoding = 1;
-    static constexpr int kInputMethod = 2;
-    static constexpr int kInputAssist = 3;
 
     // The frame's indicators, made on first use.
     static MenuIndicators& of(MainFrame& frame);
@@ -30,7 +27,7 @@ public:
 private:
     explicit MenuIndicators(MainFrame& frame);
 
-    std::array<QLabel*, 4> slots_{};
+    std::array<QLabel*, 2> slots_{};
 };
 
 } // namespace tsk

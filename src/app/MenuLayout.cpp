@@ -1,5 +1,6 @@
 #include "MenuLayout.h"
 
+#include "assist/AssistMenus.h"
 #include "commands/TexToolMenus.h"
 #include "export/ExportMenus.h"
 
@@ -45,6 +46,7 @@ std::vector<MenuEntry> helpMenu(bool english) {
     append(entries, texToolHelpEntries(english));
     std::vector<MenuEntry> settings = exportSettingsEntries(english);
     append(settings, texToolSettingsEntries(english));
+    append(settings, assistSettingsEntries(english));
     if (!settings.empty())
         entries.push_back(popup(english ? "Settings" : "設定", std::move(settings)));
     if (!entries.empty())

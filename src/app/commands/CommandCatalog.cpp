@@ -5,9 +5,9 @@ namespace tsk {
 const std::vector<CommandSpec>& CommandCatalog::all() {
     static const std::vector<CommandSpec> commands = [] {
         std::vector<CommandSpec> joined;
-        for (auto table :
-             {fileCommands(), appCommands(), editCommands(), texCommands(), exportCommands(),
-              calcCommands(), viewCommands(), encodingCommands(), texToolCommands()})
+        for (auto table : {fileCommands(), appCommands(), editCommands(), texCommands(),
+                           exportCommands(), calcCommands(), viewCommands(), assistCommands(),
+                           encodingCommands(), texToolCommands()})
             joined.insert(joined.end(), table.begin(), table.end());
         return joined;
     }();

@@ -40,5 +40,6 @@ std::span<const CommandSpec> calcCommands();
 std::span<const CommandSpec> viewCommands();
 std::span<const CommandSpec> encodingCommands();
 std::span<const CommandSpec> texToolCommands();
+std::span<const CommandSpec> assistCommands();
 
 } // namespace tsk
