@@ -31,10 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     tsk::HtmlConverter converter("doc", calcMode);
     const tsk::HtmlConversion result = converter.convert(text);
-    // A head comment of the document may stand before the document type.
-    Check(result.page.find("<!DOCTYPE HTML") != std::string::npos);
+    // A head comment of the document may stand before the document type; it
+    // must stay one comment.
+    const std::size_t docType = result.page.find("<!DOCTYPE HTML");
+    Check(docType != std::string::npos);
+    const std::string_view head = std::string_view(result.page).substr(0, docType);
+    if (!head.empty()) {
+        Check(head.starts_with("<!-- ") && head.ends_with(" -->\r\n"));
+        Check(head.substr(4, head.size() - 9).find("--") == std::string_view::npos);
+    }
     Check(result.page.ends_with("</body></html>"));
-    const std::string page = lowered(result.page);
-    Check(page.find("<script") == std::string::npos);
+    const std::string body = lowered(result.page.substr(docType));
+    Check(body.find("<script") == std::string::npos);
     return 0;
 }
