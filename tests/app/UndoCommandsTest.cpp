@@ -109,6 +109,39 @@ private slots:
         QVERIFY(!enabled("Undo"));
     }
 
+    void shiftDeleteCutsAsOneStep() {
+        tsk::EditorView* view = open("shiftdel.tex", "hello world");
+        QVERIFY(view);
+        press(view, Qt::Key_End, Qt::ControlModifier);
+        for (int i = 0; i < 5; ++i)
+            press(view, Qt::Key_Left, Qt::ShiftModifier);
+        press(view, Qt::Key_Delete, Qt::ShiftModifier);
+        QCOMPARE(text(), QByteArray("hello "));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("world"));
+        press(view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(text(), QByteArray("hello world"));
+        QVERIFY(!enabled("Undo"));
+    }
+
+    // Bytes without a Unicode form, and NEC/IBM duplicate codes that share one.
+    void copyAndPasteKeepEveryByte() {
+        const QByteArray bytes("a\xED\x40\x87\x90\x80\xFF\x81\x7F"
+                               "b");
+        tsk::EditorView* view = open("bytes.tex", bytes);
+        QVERIFY(view);
+        press(view, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        press(view, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QApplication::clipboard()->text().startsWith(QLatin1Char('a')));
+        press(view, Qt::Key_End, Qt::ControlModifier);
+        press(view, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text(), bytes + bytes);
+        // Text put there by another program is pasted as text.
+        QApplication::clipboard()->setText(QStringLiteral("c"));
+        idle();
+        press(view, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text(), bytes + bytes + "c");
+    }
+
     void undoPastTheSavedStepSetsTheModifiedFlag() {
         tsk::EditorView* view = open("saved.tex", "x");
         QVERIFY(view);
