@@ -92,13 +92,22 @@ private slots:
         QVERIFY(!enabled("Redo"));
     }
 
+    void cutIsOneStepAndUndoRestoresTextAndSelection_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifier");
+        QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier);
+        QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier);
+    }
+
     void cutIsOneStepAndUndoRestoresTextAndSelection() {
+        QFETCH(int, key);
+        QFETCH(int, modifier);
         tsk::EditorView* view = open("cut.tex", "hello world");
         QVERIFY(view);
         press(view, Qt::Key_End, Qt::ControlModifier);
         for (int i = 0; i < 5; ++i)
             press(view, Qt::Key_Left, Qt::ShiftModifier);
-        press(view, Qt::Key_X, Qt::ControlModifier);
+        press(view, Qt::Key(key), Qt::KeyboardModifiers(modifier));
         QCOMPARE(text(), QByteArray("hello "));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("world"));
         QVERIFY(app_->document().IsModified());
@@ -106,20 +115,6 @@ private slots:
         QCOMPARE(text(), QByteArray("hello world"));
         QCOMPARE(view->control().GetSel(), (tsk::TextSelection{6, 11}));
         QVERIFY(!app_->document().IsModified());
-        QVERIFY(!enabled("Undo"));
-    }
-
-    void shiftDeleteCutsAsOneStep() {
-        tsk::EditorView* view = open("shiftdel.tex", "hello world");
-        QVERIFY(view);
-        press(view, Qt::Key_End, Qt::ControlModifier);
-        for (int i = 0; i < 5; ++i)
-            press(view, Qt::Key_Left, Qt::ShiftModifier);
-        press(view, Qt::Key_Delete, Qt::ShiftModifier);
-        QCOMPARE(text(), QByteArray("hello "));
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("world"));
-        press(view, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(text(), QByteArray("hello world"));
         QVERIFY(!enabled("Undo"));
     }
 
