@@ -80,6 +80,7 @@ bool Document::OnOpenDocument(const std::string& path) {
     setFirstViewText(std::move(result.text));
     modified_ = false;
     fileTime_ = result.modificationTime;
+    fileTimePath_ = absolute;
     cutAtNul_ = result.cutAtNul;
     if (cutAtNul_)
         reportCutAtNul(absolute);
@@ -115,8 +116,10 @@ bool Document::OnSaveDocument(const std::string& path) {
 }
 
 bool Document::confirmOverwrite() {
+    // Only a time we took from this very file tells of someone else's change;
+    // a file we never read nor wrote (an exported page) is ours to replace.
     std::optional<std::int64_t> time = DocumentFile::modificationTime(path_);
-    if (!time || *time <= fileTime_)
+    if (!time || fileTimePath_ != path_ || *time <= fileTime_)
         return true;
     const char* question = english() ? "This file is edited in others and is updated. \nWould "
                                        "you like to overwrite it?"
@@ -206,8 +209,10 @@ void Document::ToggleBackupMode() {
 }
 
 void Document::RefreshDocumentFileTime() {
-    if (std::optional<std::int64_t> time = DocumentFile::modificationTime(path_))
+    if (std::optional<std::int64_t> time = DocumentFile::modificationTime(path_)) {
         fileTime_ = *time;
+        fileTimePath_ = path_;
+    }
 }
 
 void Document::reportRead(DocumentFile::Status status, const std::string& path) {

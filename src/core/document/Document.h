@@ -93,6 +93,8 @@ private:
     bool modified_ = false;
     bool cutAtNul_ = false;
     std::int64_t fileTime_ = 0;
+    // The file fileTime_ was taken from.
+    std::string fileTimePath_;
     std::vector<DocumentView*> views_;
 };
 

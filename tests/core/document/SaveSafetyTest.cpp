@@ -244,6 +244,19 @@ INSTANTIATE_TEST_SUITE_P(
                           "This file is edited in others and is updated. \nWould you like to "
                           "overwrite it?"}));
 
+TEST_F(DocumentTest, AFileNeverReadIsReplacedWithoutAsking) {
+    dir.write("paper.tex", "source");
+    age("paper.tex");
+    open("paper.tex");
+    dir.write("paper.html", "old page");
+    // As the HTML export does: the page becomes the document's file for a save.
+    document.SetPathName(dir.file("paper.html"));
+    view.text = "new page";
+    EXPECT_TRUE(document.OnSaveDocument(dir.file("paper.html")));
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_EQ(dir.read("paper.html"), "new page");
+}
+
 TEST_F(DocumentTest, FileTooLargeOnlyWithCrLfIsRefusedOnceOnLoading) {
     // 800,000 lines of one byte: 1.6 MB with LF ends would be 2.4 MB with CR LF.
     const std::size_t lines = (DocumentFile::kMaxBytes + 1) / 3 + 1;
