@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/AreaClipboard.h"
 #include "calc/NumberFormat.h"
 
 #include <string>
@@ -32,6 +33,7 @@ struct CalcState {
     // Column width in half-width characters.
     int m_nTabWidth = 8;
     bool m_bRangePick = false;
+    AreaClipboard m_clipboard;
 
     bool HasRecordedSelection() const { return m_nSelStart < m_nSelEnd; }
     int AreaWidth() const { return m_nAreaCol2 - m_nAreaCol1 + 1; }
