@@ -229,6 +229,12 @@ void EditorView::setCalcMode(bool on, bool wordWrap, int tabWidth, int lineNumbe
     refresh();
 }
 
+void EditorView::setTabWidth(int characters) {
+    m_nTabWidth = characters;
+    control().SetTabStops(m_nTabWidth * 4);
+    refresh();
+}
+
 void EditorView::toggleWordWrap() {
     WaitCursor wait(prompter_);
     control().SetWordWrap(!control().IsWordWrap());
