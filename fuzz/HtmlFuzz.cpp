@@ -33,8 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const tsk::HtmlConversion result = converter.convert(text);
     // A head comment of the document may stand before the document type; it
     // must stay one comment.
-    const std::size_t docType = result.page.find("<!DOCTYPE HTML");
-    Check(docType != std::string::npos);
+    const std::size_t headEnd =
+        result.page.starts_with("<!-- ") ? result.page.find(" -->\r\n") + 6 : 0;
+    const std::size_t docType = result.page.find("<!DOCTYPE HTML", headEnd);
+    Check(docType == headEnd);
     const std::string_view head = std::string_view(result.page).substr(0, docType);
     if (!head.empty()) {
         Check(head.starts_with("<!-- ") && head.ends_with(" -->\r\n"));
