@@ -68,6 +68,7 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
     installExportFeatures(*this);
     installCalcFeatures(*this);
     installEvaluatorFeatures(*this);
+    installRecoveryFeatures(*this);
     createActions();
     bars_ = new FrameBars(*this);
     buildMenus();
@@ -264,6 +265,7 @@ bool MainFrame::openDocumentFile(const std::string& path) {
     view_->OnInitialUpdate();
     updateTitle();
     idle_->schedule();
+    emit documentOpened();
     return true;
 }
 
@@ -273,6 +275,7 @@ void MainFrame::newDocument() {
     document_.UpdateAllViews(nullptr, hint::kRenamed);
     updateTitle();
     idle_->schedule();
+    emit documentOpened();
 }
 
 void MainFrame::onFileNew() {

@@ -73,6 +73,12 @@ Answer QtPrompter::message(const MessageRequest& request) {
         if (QAbstractButton* button = box.button(choice.button))
             button->setText(QString::fromUtf8(english_ ? choice.english : choice.japanese));
     }
+    const QMessageBox::StandardButton named[] = {QMessageBox::Yes, QMessageBox::No,
+                                                 QMessageBox::Cancel};
+    for (std::size_t i = 0; i < request.buttonTexts.size() && i < std::size(named); ++i) {
+        if (QAbstractButton* button = box.button(named[i]))
+            button->setText(toQt(request.buttonTexts[i]));
+    }
     auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const ButtonChoice& choice : kButtons) {
         if (choice.button == clicked)

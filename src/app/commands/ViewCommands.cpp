@@ -106,6 +106,7 @@ MenuEntry viewMenu(bool english) {
         {MenuEntry::Kind::Command, "WordWrap"},
         {MenuEntry::Kind::Command, "TabStops"},
         {MenuEntry::Kind::Command, "CaretPosition"},
+        {MenuEntry::Kind::Command, "Recovery"},
         {MenuEntry::Kind::Separator, {}},
         {MenuEntry::Kind::Command, "TeXBar"},
         {MenuEntry::Kind::Command, "RestoreWindow"},

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tsk {
 
@@ -17,6 +18,9 @@ struct MessageRequest {
     std::string caption = kAppTitle;
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
+    // When given, these label the buttons in place of Yes, No, Cancel (in that
+    // order); the answers stay Yes, No, Cancel.
+    std::vector<std::string> buttonTexts = {};
 };
 
 struct FileDialogRequest {
