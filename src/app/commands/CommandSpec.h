@@ -38,6 +38,7 @@ std::span<const CommandSpec> texCommands();
 std::span<const CommandSpec> exportCommands();
 std::span<const CommandSpec> calcCommands();
 std::span<const CommandSpec> viewCommands();
+std::span<const CommandSpec> assistCommands();
 std::span<const CommandSpec> recoveryCommands();
 
 } // namespace tsk
