@@ -72,6 +72,8 @@ Answer QtPrompter::message(const MessageRequest& request) {
     for (const ButtonChoice& choice : kButtons) {
         if (QAbstractButton* button = box.button(choice.button))
             button->setText(QString::fromUtf8(english_ ? choice.english : choice.japanese));
+        if (request.defaultAnswer == choice.answer)
+            box.setDefaultButton(choice.button);
     }
     const QMessageBox::StandardButton named[] = {QMessageBox::Yes, QMessageBox::No,
                                                  QMessageBox::Cancel};

@@ -18,6 +18,8 @@ struct MessageRequest {
     std::string caption = kAppTitle;
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
+    // The button that Enter presses; none: the first.
+    std::optional<Answer> defaultAnswer = std::nullopt;
     // When given, these label the buttons in place of Yes, No, Cancel (in that
     // order); the answers stay Yes, No, Cancel.
     std::vector<std::string> buttonTexts = {};
