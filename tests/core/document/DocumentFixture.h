@@ -2,6 +2,7 @@
 
 #include "document/Document.h"
 #include "settings/SettingsStore.h"
+#include "support/FakeView.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 
@@ -11,17 +12,6 @@
 #include <vector>
 
 namespace tsk::test {
-
-// A view that only holds the text and records the hints it was sent.
-class FakeView : public DocumentView {
-public:
-    std::string text;
-    std::vector<int> hints;
-
-    void OnUpdate(DocumentView*, int hint) override { hints.push_back(hint); }
-    std::string documentText() const override { return text; }
-    void setDocumentText(std::string newText) override { text = std::move(newText); }
-};
 
 // A document with one fake view, its settings and files in a fresh folder.
 class DocumentTest : public ::testing::Test {

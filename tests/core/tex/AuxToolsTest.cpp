@@ -4,6 +4,7 @@
 #include "process/PosixProcessRunner.h"
 #include "process/ProcessTestHelpers.h"
 #include "settings/SettingsStore.h"
+#include "support/FakeView.h"
 #include "support/ScriptedProcessRunner.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
@@ -14,6 +15,7 @@
 
 using namespace tsk;
 using tsk::test::eventually;
+using tsk::test::FakeView;
 using tsk::test::ScopedEnv;
 using tsk::test::ScriptedProcessRunner;
 using tsk::test::ScriptedPrompter;
@@ -21,20 +23,6 @@ using tsk::test::TempDir;
 using tsk::test::writeScript;
 
 namespace {
-
-class FakeView : public DocumentView {
-public:
-    std::string text;
-    std::vector<int> hints;
-    int loads = 0;
-
-    void OnUpdate(DocumentView*, int hint) override { hints.push_back(hint); }
-    std::string documentText() const override { return text; }
-    void setDocumentText(std::string newText) override {
-        text = std::move(newText);
-        ++loads;
-    }
-};
 
 struct AuxToolsTest : ::testing::Test {
     TempDir inst;

@@ -5,6 +5,7 @@
 #include "process/PosixProcessRunner.h"
 #include "process/ProcessTestHelpers.h"
 #include "settings/SettingsStore.h"
+#include "support/FakeView.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 #include "tex/NkfLossCheck.h"
@@ -15,6 +16,7 @@
 #include <sys/stat.h>
 
 using namespace tsk;
+using tsk::test::FakeView;
 using tsk::test::ScopedEnv;
 using tsk::test::ScriptedPrompter;
 using tsk::test::TempDir;
@@ -28,20 +30,6 @@ const std::string kEuc = "\xc6\xfc\xcb\xdc\xb8\xec";
 const std::string kSjisKana = "\xb1\xb2";
 const std::string kUtf16Le = std::string("\xff\xfe\xe5\x65\x2c\x67\x9e\x8a\x0d\x00\x0a\x00", 12);
 const std::string kEmoji = "\xf0\x9f\x98\x80";
-
-class FakeView : public DocumentView {
-public:
-    std::string text;
-    std::vector<int> hints;
-    int loads = 0;
-
-    void OnUpdate(DocumentView*, int hint) override { hints.push_back(hint); }
-    std::string documentText() const override { return text; }
-    void setDocumentText(std::string newText) override {
-        text = std::move(newText);
-        ++loads;
-    }
-};
 
 class EncodingConverterTest : public ::testing::Test {
 protected:

@@ -23,13 +23,8 @@ namespace {
 constexpr std::string_view kSuffix = ".rec";
 
 std::string pathHash(const std::string& path) {
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (unsigned char byte : path) {
-        hash ^= byte;
-        hash *= 0x100000001b3ULL;
-    }
     char digits[16];
-    auto written = std::to_chars(digits, digits + sizeof digits, hash, 16);
+    auto written = std::to_chars(digits, digits + sizeof digits, recoveryHash(path), 16);
     return std::string(digits, written.ptr);
 }
 

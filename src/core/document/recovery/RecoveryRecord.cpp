@@ -10,15 +10,6 @@ namespace {
 
 constexpr std::string_view kMagic = "TSUMIKAGE RECOVERY 1\n";
 
-std::uint64_t checksum(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (unsigned char byte : bytes) {
-        hash ^= byte;
-        hash *= 0x100000001b3ULL;
-    }
-    return hash;
-}
-
 std::string toHex(std::string_view bytes) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string hex;
@@ -57,6 +48,15 @@ bool parseNumber(const std::map<std::string, std::string, std::less<>>& header,
 
 } // namespace
 
+std::uint64_t recoveryHash(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (unsigned char byte : bytes) {
+        hash ^= byte;
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
 std::string encodeRecoveryRecord(const RecoveryRecord& record) {
     std::string bytes(kMagic);
     auto line = [&bytes](std::string_view key, const std::string& value) {
@@ -71,7 +71,7 @@ std::string encodeRecoveryRecord(const RecoveryRecord& record) {
     line("caret", std::to_string(record.caret));
     line("length", std::to_string(record.text.size()));
     char sum[16];
-    auto written = std::to_chars(sum, sum + sizeof sum, checksum(record.text), 16);
+    auto written = std::to_chars(sum, sum + sizeof sum, recoveryHash(record.text), 16);
     line("check", std::string(sum, written.ptr));
     bytes += "\n";
     bytes += record.text;
@@ -109,7 +109,7 @@ std::optional<RecoveryRecord> decodeRecoveryRecord(std::string_view bytes) {
         !parseNumber(header, "check", sum, 16))
         return std::nullopt;
     std::string_view text = bytes.substr(end + 2);
-    if (text.size() != length || checksum(text) != sum)
+    if (text.size() != length || recoveryHash(text) != sum)
         return std::nullopt;
     record.documentPath = std::move(*path);
     record.text = std::string(text);

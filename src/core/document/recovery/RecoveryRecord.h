@@ -26,6 +26,9 @@ struct RecoveryRecord {
 // any file name fits on a line), an empty line, then the text. The header
 // carries the text's length and checksum, so a truncated or damaged file is
 // recognised and never read half.
+// The 64-bit FNV-1a hash: the text's checksum, and the file name of a path.
+std::uint64_t recoveryHash(std::string_view bytes);
+
 std::string encodeRecoveryRecord(const RecoveryRecord& record);
 std::optional<RecoveryRecord> decodeRecoveryRecord(std::string_view bytes);
 
