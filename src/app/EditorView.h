@@ -87,6 +87,7 @@ private:
     void applyLineNumberMode(int mode);
     void applyVudHeader();
     void restoreCaretMemory();
+    void initialUpdateKeepingPlace();
     void applyScreenFont();
     void overwriteCharacterUnderCaret(QKeyEvent* event);
     void onTextChanged(const TextChange& change);
@@ -113,6 +114,7 @@ private:
     LogFont printLogFont_;
     LogFont printLogFontStored_;
     bool settingText_ = false;
+    bool caretMemoryPending_ = false;
     std::vector<KeyFilter> keyFilters_;
 };
 

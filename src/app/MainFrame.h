@@ -2,6 +2,7 @@
 
 #include "CommandRouter.h"
 #include "process/PosixProcessRunner.h"
+#include "settings/WindowPlacement.h"
 
 #include <QMainWindow>
 #include <map>
@@ -16,6 +17,7 @@ namespace tsk {
 class Document;
 class EditorView;
 class FrameBars;
+class FramePlacement;
 class IdleNotifier;
 class Prompter;
 class RecentFileList;
@@ -52,10 +54,11 @@ public:
     // Checks the file for changes made by other programs.
     void checkExternalChange();
     void updateTitle();
+    // Moves the window so that its outer frame takes `frame`, kept on a screen.
+    void placeFrame(Placement frame);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -77,6 +80,7 @@ private:
     void saveCaretMemory();
     void storePlacement();
 
+    void saveDocument(bool asNewName);
     void onFileNew();
     void onFileOpen();
     void onRecentFile(const std::string& path);
@@ -95,6 +99,8 @@ private:
     std::map<std::string, QAction*> actions_;
     std::vector<QAction*> recentActions_;
     FrameBars* bars_ = nullptr;
+    FramePlacement* placement_;
+    bool checkingExternalChange_ = false;
 };
 
 } // namespace tsk

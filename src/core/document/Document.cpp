@@ -122,7 +122,7 @@ bool Document::Save() {
 }
 
 bool Document::SaveAs() {
-    FileDialogRequest request{"名前を付けて保存", "すべてのﾌｧｲﾙ (*.*)", proposedSaveName(), false};
+    FileDialogRequest request{"名前を付けて保存", "すべてのﾌｧｲﾙ (*)", proposedSaveName(), false};
     std::optional<std::string> chosen = prompter_.chooseSaveFile(request);
     if (!chosen || chosen->empty())
         return false;
@@ -195,6 +195,9 @@ void Document::reportRead(DocumentFile::Status status, const std::string& path) 
     case DocumentFile::Status::InvalidName:
         prompter_.message("無効なﾌｧｲﾙ名です。");
         break;
+    case DocumentFile::Status::OpenFailed:
+        prompter_.message("ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。");
+        break;
     default:
         prompter_.message(withPath("%1 の読み取り中に予期しないｴﾗｰが発生しました。", path));
         break;
@@ -211,6 +214,9 @@ void Document::reportWrite(DocumentFile::Status status, const std::string& path)
         break;
     case DocumentFile::Status::InvalidName:
         prompter_.message("無効なﾌｧｲﾙ名です。");
+        break;
+    case DocumentFile::Status::SaveFailed:
+        prompter_.message("ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。");
         break;
     default:
         prompter_.message(withPath("%1 の書き込み中に予期しないｴﾗｰが発生しました。", path));

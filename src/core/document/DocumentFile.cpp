@@ -29,7 +29,7 @@ DocumentFile::Status readStatusFromErrno(int error) {
     case EINVAL:
         return DocumentFile::Status::InvalidName;
     default:
-        return DocumentFile::Status::ReadError;
+        return DocumentFile::Status::OpenFailed;
     }
 }
 
@@ -51,8 +51,14 @@ DocumentFile::Status writeStatusFromErrno(int error) {
     case EISDIR:
         return DocumentFile::Status::InvalidName;
     default:
-        return DocumentFile::Status::WriteError;
+        return DocumentFile::Status::SaveFailed;
     }
+}
+
+// An error while the bytes themselves are written.
+DocumentFile::Status dataStatusFromErrno(int error) {
+    return error == ENOSPC || error == EDQUOT ? DocumentFile::Status::DiskFull
+                                              : DocumentFile::Status::WriteError;
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -148,9 +154,9 @@ DocumentFile::Status DocumentFile::write(const std::string& path, const std::str
     ok = ::close(fd) == 0 && ok;
     if (ok && ::rename(temporary.c_str(), target.c_str()) == 0)
         return Status::Ok;
-    error = ok ? errno : error;
+    Status status = ok ? writeStatusFromErrno(errno) : dataStatusFromErrno(error);
     ::unlink(temporary.c_str());
-    return writeStatusFromErrno(error);
+    return status;
 }
 
 bool DocumentFile::makeBackup(const std::string& path) {

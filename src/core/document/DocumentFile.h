@@ -20,8 +20,10 @@ public:
         ReadOnly, // writing refused (permission, read-only file system)
         DiskFull,
         InvalidName,
-        ReadError,
-        WriteError,
+        ReadError,  // the bytes could not be read
+        WriteError, // the bytes could not be written
+        OpenFailed, // the file could not be opened, for any other reason
+        SaveFailed, // the file could not be put in place, for any other reason
     };
 
     struct ReadResult {
