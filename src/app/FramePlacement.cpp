@@ -37,9 +37,7 @@ QSize FramePlacement::minimumWindow() const {
 }
 
 void FramePlacement::place(Placement frame) {
-    QSize minimum = minimumWindow();
-    pending_ = WindowPlacementRules::FitToScreens(frame, availableScreens(), minimum.width(),
-                                                  minimum.height());
+    requested_ = frame;
     apply();
 }
 
@@ -55,7 +53,14 @@ QMargins FramePlacement::frameMargins() const {
 
 void FramePlacement::apply() {
     appliedMargins_ = frameMargins();
-    Placement frame = *pending_;
+    // No smaller than the style's minimum nor than the window's own layout.
+    QSize frameExtra(appliedMargins_.left() + appliedMargins_.right(),
+                     appliedMargins_.top() + appliedMargins_.bottom());
+    QSize least = minimumWindow().expandedTo(
+        window_.minimumSizeHint().expandedTo(window_.minimumSize()) + frameExtra);
+    placed_ = WindowPlacementRules::FitToScreens(*requested_, availableScreens(), least.width(),
+                                                 least.height());
+    Placement frame = placed_;
     // A window's position is its frame's; its size is the inner area's.
     window_.move(frame.x, frame.y);
     window_.resize(frame.width - appliedMargins_.left() - appliedMargins_.right(),
@@ -63,7 +68,7 @@ void FramePlacement::apply() {
 }
 
 bool FramePlacement::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && pending_) {
+    if (watched == &window_ && requested_) {
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
@@ -71,8 +76,8 @@ bool FramePlacement::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::WindowActivate:
             if (frameMargins() != appliedMargins_)
                 apply();
-            else if (current() == *pending_ && !appliedMargins_.isNull())
-                pending_.reset();
+            else if (current() == placed_ && !appliedMargins_.isNull())
+                requested_.reset();
             break;
         default:
             break;

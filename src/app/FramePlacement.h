@@ -38,7 +38,9 @@ private:
     QMargins frameMargins() const;
 
     QWidget& window_;
-    std::optional<Placement> pending_;
+    // What was asked for, until the window stands there with its frame.
+    std::optional<Placement> requested_;
+    Placement placed_;
     QMargins appliedMargins_;
 };
 

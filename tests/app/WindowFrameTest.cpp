@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -50,15 +51,27 @@ private:
         return startActiveApp(std::move(arguments), prompter_, settingsFile());
     }
 
-    // The application loses the keyboard to another program and gets it back,
-    // as the window system reports it. False where the platform reports no
-    // such thing (offscreen): these cases are tried under a window manager.
-    static bool leaveAndComeBack(QWidget& window) {
-        window.hide();
-        bool left = QTest::qWaitFor(
-            [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 2000);
-        window.show();
-        window.activateWindow();
+    // The application loses the keyboard to another program's window and gets
+    // it back in `comeBackTo`, as the window system reports it. False where
+    // the platform reports no such thing (offscreen) or no other program can
+    // show a window: these cases are tried under a window manager.
+    static bool leaveAndComeBack(QWidget& comeBackTo) {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return false;
+        // A window manager may keep the focus from a window that has just
+        // appeared; another one is tried then.
+        bool left = false;
+        for (int attempt = 0; attempt < 3 && !left; ++attempt) {
+            QProcess other;
+            other.start(QStringLiteral("xlogo"), {});
+            if (!other.waitForStarted())
+                return false;
+            left = QTest::qWaitFor(
+                [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 2000);
+            other.kill();
+            other.waitForFinished();
+        }
+        comeBackTo.activateWindow();
         return left && QTest::qWaitFor([] {
                    return QGuiApplication::applicationState() == Qt::ApplicationActive;
                });
@@ -146,7 +159,7 @@ private slots:
         box.setText(QStringLiteral("busy"));
         box.open();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QVERIFY(leaveAndComeBack(app->frame()));
+        QVERIFY(leaveAndComeBack(box));
         QCOMPARE(prompter_.messages.size(), std::size_t(1));
         box.close();
 
