@@ -1,4 +1,5 @@
 #include "MenuLayout.h"
+#include "assist/AssistMenus.h"
 #include "commands/CommandSpec.h"
 
 #include <array>
@@ -113,6 +114,8 @@ MenuEntry viewMenu(bool english) {
     };
     if (!english)
         entries.push_back({MenuEntry::Kind::Command, "RightClickMenu"});
+    for (MenuEntry& entry : assistViewEntries(english))
+        entries.push_back(std::move(entry));
     return {MenuEntry::Kind::Popup, english ? "View (&V)" : "表示 (&V)", entries};
 }
 
