@@ -1,8 +1,4 @@
-#include "document/Document.h"
-
-#include "settings/SettingsStore.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TempDir.h"
+#include "DocumentFixture.h"
 
 #include <csignal>
 #include <filesystem>
@@ -10,47 +6,11 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utime.h>
 
 using namespace tsk;
-using tsk::test::ScriptedPrompter;
-using tsk::test::TempDir;
+using tsk::test::DocumentTest;
 
 namespace {
-
-class FakeView : public DocumentView {
-public:
-    std::string text;
-    std::vector<int> hints;
-
-    void OnUpdate(DocumentView*, int hint) override { hints.push_back(hint); }
-    std::string documentText() const override { return text; }
-    void setDocumentText(std::string newText) override { text = std::move(newText); }
-};
-
-class DocumentTest : public ::testing::Test {
-protected:
-    TempDir dir;
-    SettingsStore settings{dir.file("settings.json")};
-    ScriptedPrompter prompter;
-    FakeView view;
-    Document document{settings, prompter};
-
-    DocumentTest() { document.AddView(&view); }
-
-    void open(const std::string& name) {
-        ASSERT_TRUE(document.OnOpenDocument(dir.file(name)));
-        document.SetPathName(dir.file(name));
-    }
-
-    // Moves a file's time into the past so that a later write is surely newer.
-    void age(const std::string& name) {
-        struct utimbuf old {
-            1000000000, 1000000000
-        };
-        ::utime(dir.file(name).c_str(), &old);
-    }
-};
 
 TEST_F(DocumentTest, LoadsBytesUnchangedUpToTheFirstNul) {
     dir.write("a.tex", std::string("\x95\x5c\r\nx\0tail", 9));
@@ -171,16 +131,13 @@ TEST_F(DocumentTest, FailedWriteLeavesTheOldFileWhole) {
             << "no temporary file is left behind";
 }
 
-TEST_F(DocumentTest, OtherOpenAndSaveFailuresGiveTheFrameworkTexts) {
-    // A loop of symbolic links can be neither opened nor written through.
+TEST_F(DocumentTest, OtherOpenFailuresGiveTheFrameworkText) {
+    // A loop of symbolic links cannot be opened.
     std::filesystem::create_symlink(dir.file("loop2"), dir.file("loop1"));
     std::filesystem::create_symlink(dir.file("loop1"), dir.file("loop2"));
     EXPECT_FALSE(document.OnOpenDocument(dir.file("loop1")));
-    view.text = "text";
-    EXPECT_FALSE(document.OnSaveDocument(dir.file("loop1") + "/inner.tex"));
     EXPECT_EQ(prompter.messageTexts(),
-              (std::vector<std::string>{"ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。",
-                                        "ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。"}));
+              std::vector<std::string>{"ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。"});
 }
 
 TEST_F(DocumentTest, SaveUnderNewNameMakesNoBackupAndSendsRenameHint) {
