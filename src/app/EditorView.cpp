@@ -16,9 +16,11 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace tsk {
 
@@ -39,6 +41,12 @@ bool takesCaretColumn(int key) {
     default:
         return key >= Qt::Key_A && key <= Qt::Key_Z;
     }
+}
+
+// A stored or typed tab width beyond this overflows the control's tab
+// stops (dialog units) and makes no sense on a screen.
+int clampTabWidth(int characters) {
+    return std::clamp(characters, 1, 64);
 }
 
 bool isVerticalMove(int key) {
@@ -102,6 +110,7 @@ void EditorView::OnInitialUpdate() {
     } else {
         m_nTabWidth = settings_.GetProfileInt("Settings", "TabStops", 8);
     }
+    m_nTabWidth = clampTabWidth(m_nTabWidth);
     control().SetTabStops(m_nTabWidth * 4);
     control().SetWordWrap(m_bWordWrap != 0);
     bool logFile = parts.extension == ".log" || parts.extension == ".LOG";
@@ -131,7 +140,10 @@ void EditorView::applyVudHeader() {
 }
 
 void EditorView::restoreCaretMemory() {
-    if (control().GetWindowTextLength() <= 1)
+    // A view without a height yet (a file opened at start) would take the
+    // caret line as its top line; the memory waits for the first real size.
+    caretMemoryPending_ = control().GetClientHeight() <= 0;
+    if (caretMemoryPending_ || control().GetWindowTextLength() <= 1)
         return;
     std::optional<CaretMemory::Remembered> remembered =
         CaretMemory::Load(settings_, document_.GetPathName());
@@ -151,7 +163,7 @@ void EditorView::OnUpdate(DocumentView*, int hint) {
         break;
     case hint::kRenamed:
         renaming_ = true;
-        OnInitialUpdate();
+        initialUpdateKeepingPlace();
         renaming_ = false;
         break;
     case hint::kReloaded:
@@ -164,6 +176,18 @@ void EditorView::OnUpdate(DocumentView*, int hint) {
     applyLineNumberMode();
     refresh();
     emit hintReceived(hint);
+}
+
+// After a save under a new name the set-up follows the new name, but the
+// caret and the scroll position stay where the user left them.
+void EditorView::initialUpdateKeepingPlace() {
+    TextSelection selection = control().GetSel();
+    int firstLine = control().GetFirstVisibleLine();
+    OnInitialUpdate();
+    control().SetSel(selection.start, selection.end);
+    control().LineScroll(0, firstLine - control().GetFirstVisibleLine());
+    rememberedCaretX_ = control().GetCaretRect().left;
+    refresh();
 }
 
 void EditorView::applyLineNumberMode() {
@@ -194,6 +218,10 @@ void EditorView::resizeEvent(QResizeEvent* event) {
     // A new client size resets the formatting rectangle; keep the gutter and
     // the ruler row of the calculation mode.
     applyLineNumberMode(m_nLineNumMode);
+    if (caretMemoryPending_ && control().GetClientHeight() > 0) {
+        restoreCaretMemory();
+        rememberedCaretX_ = control().GetCaretRect().left;
+    }
     refresh();
 }
 
@@ -220,7 +248,7 @@ void EditorView::navigate(void (*step)(TextControl&), bool vertical) {
 void EditorView::setCalcMode(bool on, bool wordWrap, int tabWidth, int lineNumberMode) {
     m_bCalcMode = on ? 1 : 0;
     m_bWordWrap = wordWrap ? 1 : 0;
-    m_nTabWidth = tabWidth;
+    m_nTabWidth = clampTabWidth(tabWidth);
     if (on)
         settings_.WriteProfileInt("Settings", "Line", lineNumberMode);
     control().SetTabStops(m_nTabWidth * 4);
@@ -273,8 +301,15 @@ void EditorView::changeTabStops() {
 }
 
 void EditorView::chooseFont() {
+    // The stored face may exist only through a substitute here; the dialog
+    // shows the face and size actually in use.
+    QFontInfo used(textFont());
+    QFont shown(used.family());
+    shown.setPointSizeF(used.pointSizeF());
+    shown.setWeight(QFont::Weight(used.weight()));
+    shown.setItalic(used.italic());
     bool accepted = false;
-    QFont chosen = QFontDialog::getFont(&accepted, textFont(), this);
+    QFont chosen = QFontDialog::getFont(&accepted, shown, this);
     if (!accepted)
         return;
     WaitCursor wait(prompter_);

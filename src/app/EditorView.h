@@ -93,6 +93,7 @@ private:
     void applyLineNumberMode(int mode);
     void applyVudHeader();
     void restoreCaretMemory();
+    void initialUpdateKeepingPlace();
     void applyScreenFont();
     void overwriteCharacterUnderCaret(QKeyEvent* event);
     void onTextChanged(const TextChange& change);
@@ -119,6 +120,7 @@ private:
     LogFont printLogFont_;
     LogFont printLogFontStored_;
     bool settingText_ = false;
+    bool caretMemoryPending_ = false;
     bool renaming_ = false;
     std::vector<KeyFilter> keyFilters_;
 };

@@ -6,9 +6,16 @@
 
 namespace tsk {
 
+namespace {
+
+constexpr long long kMaxPixelSize = 512;
+
+} // namespace
+
 QFont FontConversion::toQFont(const LogFont& font) {
     QFont result(QString::fromStdString(font.faceName));
-    result.setPixelSize(std::max(1, std::abs(font.height)));
+    // The stored height may be any number; keep it to sizes a screen can show.
+    result.setPixelSize(int(std::clamp(std::llabs(font.height), 1LL, kMaxPixelSize)));
     result.setWeight(QFont::Weight(std::clamp(font.weight == 0 ? 400 : font.weight, 100, 900)));
     result.setItalic(font.italic != 0);
     result.setStyleHint(QFont::TypeWriter);

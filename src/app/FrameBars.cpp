@@ -9,6 +9,8 @@
 #include "view/TexBarRule.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStatusBar>
 #include <QToolBar>
@@ -84,6 +86,39 @@ FrameBars::FrameBars(MainFrame& frame) : QObject(&frame), frame_(frame) {
     numLock_->setText(QStringLiteral("NUM"));
     caps_->setEnabled(false);
     numLock_->setEnabled(false);
+    QCoreApplication::instance()->installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state != Qt::ApplicationActive)
+                    return;
+                // Locks may have changed in another program meanwhile.
+                indicatorsStale_ = true;
+                updateIndicators();
+            });
+}
+
+bool FrameBars::eventFilter(QObject* watched, QEvent* event) {
+    // Read at the next status update, not once for each widget the key visits.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        indicatorsStale_ = true;
+    return QObject::eventFilter(watched, event);
+}
+
+// A lock that is off shows an empty pane, as a disabled indicator does; one
+// the platform cannot tell keeps its greyed name.
+void FrameBars::updateIndicators() {
+    if (!indicatorsStale_)
+        return;
+    indicatorsStale_ = false;
+    KeyboardIndicators indicators = readIndicators();
+    auto show = [](QLabel* pane, std::optional<bool> on, const QString& name) {
+        if (!on)
+            return;
+        pane->setEnabled(*on);
+        pane->setText(*on ? name : QString());
+    };
+    show(caps_, indicators.capsLock, QStringLiteral("CAP"));
+    show(numLock_, indicators.numLock, QStringLiteral("NUM"));
 }
 
 QToolBar* FrameBars::makeBar(const char* objectName, const char* const* keys, std::size_t count) {
@@ -119,6 +154,7 @@ QLabel* FrameBars::addPane(const QString& sizingText) {
 }
 
 void FrameBars::updateStatus() {
+    updateIndicators();
     bool english = frame_.english();
     const TextControl& control = frame_.view().control();
     insert_->setText(QString::fromStdString(StatusTexts::InsertMode(english, insertMode_)));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "KeyboardIndicators.h"
+
 #include <QObject>
+#include <functional>
 #include <string>
 
 class QLabel;
@@ -31,7 +34,16 @@ public:
     bool insertMode() const { return insertMode_; }
     void toggleInsertMode() { insertMode_ = !insertMode_; }
 
+    // Where CAP and NUM come from; the window system's indicators unless
+    // replaced. Read again after each key and when the application becomes
+    // active.
+    std::function<KeyboardIndicators()> readIndicators = &KeyboardIndicators::read;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void updateIndicators();
     QToolBar* makeBar(const char* objectName, const char* const* keys, std::size_t count);
     QLabel* addPane(const QString& sizingText);
 
@@ -45,6 +57,7 @@ private:
     QLabel* insert_;
     bool texBarDecided_ = false;
     bool insertMode_ = true;
+    bool indicatorsStale_ = true;
 };
 
 } // namespace tsk

@@ -1,9 +1,11 @@
 #include "MainFrame.h"
 
 #include "AboutDialog.h"
+#include "CalculatorLauncher.h"
 #include "EditorView.h"
 #include "Features.h"
 #include "FrameBars.h"
+#include "FramePlacement.h"
 #include "IdleNotifier.h"
 #include "MenuLayout.h"
 #include "commands/CommandCatalog.h"
@@ -31,7 +33,6 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
-#include <QWindowStateChangeEvent>
 
 namespace tsk {
 
@@ -53,6 +54,7 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
     : settings_(settings), prompter_(prompter), document_(document), recentFiles_(recentFiles),
       commandLine_(commandLine), english_(settings.GetProfileInt("Settings", "English", 0) != 0) {
     setObjectName(QStringLiteral("MainFrame"));
+    placement_ = new FramePlacement(*this);
     view_ = new EditorView(settings, prompter, document, commandLine, this);
     setCentralWidget(view_);
     idle_ = new IdleNotifier(this);
@@ -75,6 +77,13 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
     bars_ = new FrameBars(*this);
     buildMenus();
     setAcceptDrops(true);
+    // Coming back from another program, not every activation of a window of
+    // ours: closing our own question box re-activates the window.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive && !isMinimized())
+                    checkExternalChange();
+            });
     document_.onRecentFile = [this](const std::string& path) { recentFiles_.add(path); };
 }
 
@@ -85,9 +94,9 @@ MainFrame::~MainFrame() {
 void MainFrame::registerCommands() {
     using Level = CommandRouter::Level;
     router_.add(
-        Level::Document, "FileSave", [this] { document_.Save(), updateTitle(); },
+        Level::Document, "FileSave", [this] { saveDocument(false); },
         [this](CommandState& state) { state.enabled = document_.IsModified(); });
-    router_.add(Level::Document, "FileSaveAs", [this] { document_.SaveAs(), updateTitle(); });
+    router_.add(Level::Document, "FileSaveAs", [this] { saveDocument(true); });
     router_.add(
         Level::Document, "BackupMode", [this] { document_.ToggleBackupMode(); },
         [this](CommandState& state) { state.checked = document_.backupMode(); });
@@ -101,10 +110,22 @@ void MainFrame::registerCommands() {
     router_.add(Level::Frame, "RestoreWindow", [this] { restoreWindow(); });
     router_.add(Level::Frame, "SetWindow", [this] { setRestoreWindow(); });
     router_.add(Level::App, "Language", [this] {
-        int english = settings_.GetProfileInt("Settings", "English", 0);
-        settings_.WriteProfileInt("Settings", "English", english ? 0 : 1);
+        // From this window's language, whatever another window stored meanwhile.
+        settings_.WriteProfileInt("Settings", "English", english_ ? 0 : 1);
     });
     router_.add(Level::App, "AppAbout", [this] { AboutDialog(this).exec(); });
+    router_.add(Level::App, "Calculator",
+                [this] { CalculatorLauncher::start(settings_, processRunner_); });
+}
+
+void MainFrame::saveDocument(bool asNewName) {
+    if (asNewName)
+        document_.SaveAs();
+    else
+        document_.Save();
+    // The name, and with it the TeX bar's rule, may have changed.
+    bars_->resetTeXBarDecision();
+    updateTitle();
 }
 
 void MainFrame::registerViewCommands() {
@@ -120,6 +141,7 @@ void MainFrame::registerViewCommands() {
     router_.add(Level::View, "PageDown", move(&Navigation::PageDown, true));
     router_.add(Level::View, "PageUp", move(&Navigation::PageUp, true));
     router_.add(Level::View, "Font", [view] { view->chooseFont(); });
+    router_.add(Level::View, "SelectAll", [view] { view->selectAll(); });
     router_.add(
         Level::View, "WordWrap", [view] { view->toggleWordWrap(); },
         [view](CommandState& state) { state.checked = view->wordWrap(); });
@@ -187,9 +209,11 @@ void MainFrame::fillMenu(QMenu* menu, const std::vector<MenuEntry>& entries) {
     for (const MenuEntry& entry : entries) {
         switch (entry.kind) {
         case MenuEntry::Kind::Command:
-            if (QAction* found = action(std::string(entry.text));
-                found && entry.text != "RecentFile")
+            if (QAction* found = action(std::string(entry.text)))
                 menu->addAction(found);
+            else
+                qWarning("A menu names the unknown command \"%.*s\"", int(entry.text.size()),
+                         entry.text.data());
             break;
         case MenuEntry::Kind::Separator:
             menu->addSeparator();
@@ -339,20 +363,16 @@ ScreenSize screenSize(const QWidget& widget) {
     return {size.width(), size.height()};
 }
 
-// The smallest window the style allows, standing in for the system minimum.
-QSize minimumWindow(const QWidget& widget) {
-    int caption = widget.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    return {std::max(caption * 4, 112), std::max(caption, 27)};
-}
-
 } // namespace
 
+void MainFrame::placeFrame(Placement frame) {
+    placement_->place(frame);
+}
+
 void MainFrame::storePlacement() {
-    QRect frame = frameGeometry();
-    QSize minimum = minimumWindow(*this);
+    QSize minimum = placement_->minimumWindow();
     Placement stored = WindowPlacementRules::PlacementToStore(
-        {frame.x(), frame.y(), frame.width(), frame.height()}, minimum.width(), minimum.height(),
-        screenSize(*this));
+        placement_->current(), minimum.width(), minimum.height(), screenSize(*this));
     settings_.WriteProfileInt("Settings", "wndX", stored.x);
     settings_.WriteProfileInt("Settings", "wndY", stored.y);
     settings_.WriteProfileInt("Settings", "wndW", stored.width);
@@ -363,11 +383,11 @@ void MainFrame::restoreWindow() {
     if (isMaximized())
         showNormal();
     ScreenSize screen = screenSize(*this);
-    setGeometry(
-        settings_.GetProfileInt("Settings", "wndDefX", 0),
-        settings_.GetProfileInt("Settings", "wndDefY", 0),
-        settings_.GetProfileInt("Settings", "wndDefW", WindowPlacement::defaultWidth(screen)),
-        settings_.GetProfileInt("Settings", "wndDefH", WindowPlacement::defaultHeight(screen)));
+    placeFrame(
+        {settings_.GetProfileInt("Settings", "wndDefX", 0),
+         settings_.GetProfileInt("Settings", "wndDefY", 0),
+         settings_.GetProfileInt("Settings", "wndDefW", WindowPlacement::defaultWidth(screen)),
+         settings_.GetProfileInt("Settings", "wndDefH", WindowPlacement::defaultHeight(screen))});
 }
 
 void MainFrame::setRestoreWindow() {
@@ -381,9 +401,8 @@ void MainFrame::setRestoreWindow() {
     Placement placement{0, 0, WindowPlacement::defaultWidth(screen),
                         WindowPlacement::defaultHeight(screen)};
     if (prompter_.message(question, MessageButtons::OkCancel) == Answer::Ok) {
-        QRect frame = frameGeometry();
-        QSize minimum = minimumWindow(*this);
-        Placement current{frame.x(), frame.y(), frame.width(), frame.height()};
+        QSize minimum = placement_->minimumWindow();
+        Placement current = placement_->current();
         if (WindowPlacementRules::RestorePlacementFits(current, minimum.width(), minimum.height()))
             placement = current;
         else
@@ -399,7 +418,12 @@ void MainFrame::setRestoreWindow() {
 }
 
 void MainFrame::checkExternalChange() {
+    // Never over a box of ours: the user is answering something else.
+    if (checkingExternalChange_ || QApplication::activeModalWidget())
+        return;
+    checkingExternalChange_ = true;
     document_.CheckExternalChange();
+    checkingExternalChange_ = false;
 }
 
 void MainFrame::closeEvent(QCloseEvent* event) {
@@ -411,14 +435,6 @@ void MainFrame::closeEvent(QCloseEvent* event) {
     }
     recentFiles_.save();
     event->accept();
-}
-
-void MainFrame::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isMinimized())
-        checkExternalChange();
-    if (event->type() == QEvent::WindowStateChange && !isMinimized())
-        checkExternalChange();
 }
 
 void MainFrame::dragEnterEvent(QDragEnterEvent* event) {

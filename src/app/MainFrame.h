@@ -2,6 +2,7 @@
 
 #include "CommandRouter.h"
 #include "process/PosixProcessRunner.h"
+#include "settings/WindowPlacement.h"
 
 #include <QMainWindow>
 #include <map>
@@ -16,6 +17,7 @@ namespace tsk {
 class Document;
 class EditorView;
 class FrameBars;
+class FramePlacement;
 class IdleNotifier;
 class Prompter;
 class RecentFileList;
@@ -52,6 +54,8 @@ public:
     // Checks the file for changes made by other programs.
     void checkExternalChange();
     void updateTitle();
+    // Moves the window so that its outer frame takes `frame`, kept on a screen.
+    void placeFrame(Placement frame);
 
 signals:
     // A file was opened or a new document made in the window.
@@ -59,7 +63,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -81,6 +84,7 @@ private:
     void saveCaretMemory();
     void storePlacement();
 
+    void saveDocument(bool asNewName);
     void onFileNew();
     void onFileOpen();
     void onRecentFile(const std::string& path);
@@ -99,6 +103,8 @@ private:
     std::map<std::string, QAction*> actions_;
     std::vector<QAction*> recentActions_;
     FrameBars* bars_ = nullptr;
+    FramePlacement* placement_;
+    bool checkingExternalChange_ = false;
 };
 
 } // namespace tsk

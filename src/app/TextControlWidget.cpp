@@ -9,10 +9,14 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace tsk {
 
 namespace {
+
+// One row per step while a selection is dragged past the edge.
+constexpr int kDragScrollMs = 50;
 
 QString toQString(const std::u16string& text) {
     return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
@@ -51,6 +55,8 @@ TextControlWidget::TextControlWidget(QWidget* parent)
     viewport()->setAutoFillBackground(false);
     control_->SetWordWrap(true);
     control_->AddChangeListener([this](const TextChange&) { refresh(); });
+    dragScroll_.setInterval(kDragScrollMs);
+    connect(&dragScroll_, &QTimer::timeout, this, &TextControlWidget::dragScrollStep);
 }
 
 TextControlWidget::~TextControlWidget() = default;
@@ -310,12 +316,38 @@ void TextControlWidget::mousePressEvent(QMouseEvent* event) {
 void TextControlWidget::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging_ || !(event->buttons() & Qt::LeftButton))
         return;
-    moveCaret(hitOffset(event->position().toPoint()), true);
+    dragPoint_ = event->position().toPoint();
+    moveCaret(hitOffset(dragPoint_), true);
+    // Past the top or the bottom the text keeps scrolling while the button
+    // is held, whether the mouse moves or not.
+    if (dragDirection() != 0)
+        dragScroll_.start();
+    else
+        dragScroll_.stop();
+}
+
+int TextControlWidget::dragDirection() const {
+    if (dragPoint_.y() < 0)
+        return -1;
+    return dragPoint_.y() >= viewport()->height() ? 1 : 0;
+}
+
+void TextControlWidget::dragScrollStep() {
+    int direction = dragDirection();
+    if (!dragging_ || direction == 0) {
+        dragScroll_.stop();
+        return;
+    }
+    control_->LineScroll(0, direction);
+    int edgeRow = direction < 0 ? 0 : std::max(0, viewport()->height() - 1);
+    moveCaret(hitOffset(QPoint(dragPoint_.x(), edgeRow)), true);
 }
 
 void TextControlWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         dragging_ = false;
+        dragScroll_.stop();
+    }
 }
 
 void TextControlWidget::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 #include "text/TextControl.h"
 
 #include <QAbstractScrollArea>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -78,6 +79,9 @@ private:
     int hitOffset(const QPoint& point) const;
     void ensureCaretVisibleHorizontally();
     bool handleShortcut(QKeyEvent* event);
+    // -1 above the text, 1 below it, 0 inside, for the last drag position.
+    int dragDirection() const;
+    void dragScrollStep();
 
     std::vector<Overlay> overlays_;
     std::unique_ptr<QtTextMetrics> metrics_;
@@ -85,6 +89,8 @@ private:
     QString preedit_;
     int desiredX_ = -1;
     bool dragging_ = false;
+    QPoint dragPoint_;
+    QTimer dragScroll_;
     bool syncing_ = false;
 };
 

@@ -69,8 +69,11 @@ TsumikageApp::TsumikageApp(std::vector<std::string> arguments, Prompter* prompte
                                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTranslator_);
     std::string program = QCoreApplication::applicationFilePath().toStdString();
-    InstallFolder::decideForFrame(settings_,
-                                  InstallFolder::shippedFolderFor(program, TSUMIKAGE_SHARE_DIR));
+    std::string shipped = InstallFolder::shippedFolderFor(program, TSUMIKAGE_SHARE_DIR);
+    InstallFolder::decideForFrame(settings_, shipped);
+    // The view's step records the folder; taken before the frame is built so
+    // that every feature sees the folder decided.
+    InstallFolder::decideForView(settings_, InstallFolder::workingFolder(), shipped);
     frame_ =
         std::make_unique<MainFrame>(settings_, prompter_, document_, recentFiles_, commandLine_);
     qtPrompter_.setParent(frame_.get());
@@ -111,7 +114,7 @@ void TsumikageApp::placeWindow() {
             settings_.GetProfileInt("Settings", "wndW", WindowPlacement::defaultWidth(screen)),
             settings_.GetProfileInt("Settings", "wndH", WindowPlacement::defaultHeight(screen))};
     }
-    frame_->setGeometry(placement->x, placement->y, placement->width, placement->height);
+    frame_->placeFrame(*placement);
 }
 
 } // namespace tsk

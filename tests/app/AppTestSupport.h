@@ -6,6 +6,8 @@
 #include "TsumikageApp.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QStatusBar>
 #include <QtTest>
 #include <memory>
 #include <string>
@@ -22,6 +24,14 @@ inline void writeFile(const QString& path, const QByteArray& bytes) {
 inline QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The texts of the status bar's panes.
+inline QStringList statusTexts(QMainWindow& frame) {
+    QStringList texts;
+    for (QLabel* label : frame.statusBar()->findChildren<QLabel*>())
+        texts << label->text();
+    return texts;
 }
 
 // Starts the editor on `arguments` with its settings in `settingsFile` and

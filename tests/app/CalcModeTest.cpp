@@ -187,7 +187,17 @@ private slots:
                     .contains("r2\t3\t4\t7.0\t\r\n"));
     }
 
+    void transformDialogValidatesIntegers_data() {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Japanese") << false;
+        QTest::newRow("English") << true;
+    }
+
+    // The framework's validation text is Japanese in both interfaces.
     void transformDialogValidatesIntegers() {
+        QFETCH(bool, english);
+        tsk::SettingsStore(QFile::encodeName(dir_.filePath("settings.json")).toStdString())
+            .WriteProfileInt("Settings", "English", english ? 1 : 0);
         writeFile(path("scale.vud"), "3\t\r\n5\t");
         auto app = startActive(path("scale.vud"));
         QVERIFY(app);

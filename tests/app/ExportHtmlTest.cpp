@@ -185,6 +185,14 @@ private slots:
         QTest::keyClick(&app->frame().view(), Qt::Key_H, Qt::AltModifier);
         QCOMPARE(readFile(path("paper.html")), kPage);
         QCOMPARE(app->document().GetPathName(), stdPath("paper.tex"));
+
+        // From the find bar too: the Help menu's mnemonic does not take it.
+        QFile::remove(path("paper.html"));
+        QTest::keyClick(&app->frame().view(), Qt::Key_F, Qt::ControlModifier);
+        QWidget* field = QApplication::focusWidget();
+        QVERIFY(field && field != &app->frame().view());
+        QTest::keyClick(field, Qt::Key_H, Qt::AltModifier);
+        QCOMPARE(readFile(path("paper.html")), kPage);
     }
 
     // Each line break grows by "<br> ", so a text near the editor's limit

@@ -303,6 +303,60 @@ private slots:
         click(findBar()->nextButton());
         QCOMPARE(selection(), (tsk::TextSelection{2, 4}));
     }
+
+    void aMatchFarToTheRightIsScrolledIntoView() {
+        tsk::EditorView* view = open("wide.vud", QByteArray(600, 'a') + "needle\r\nb\r\n");
+        QVERIFY(view);
+        QVERIFY(!view->control().IsWordWrap());
+        press(view, Qt::Key_F, Qt::ControlModifier);
+        enter(findBar()->searchField(), QStringLiteral("needle"));
+        press(findBar()->searchField(), Qt::Key_Return);
+        QCOMPARE(selection(), (tsk::TextSelection{600, 606}));
+        int scroll = view->control().GetHorizontalScroll();
+        std::optional<tsk::TextPoint> match = view->control().PosFromChar(600);
+        QVERIFY(match);
+        QVERIFY2(scroll > 0 && match->x >= 0 && match->x < view->viewport()->width(),
+                 qPrintable(QStringLiteral("scroll %1, match at %2").arg(scroll).arg(match->x)));
+    }
+
+    void enterOnTheFocusedNextButtonSearches() {
+        tsk::EditorView* view = open("enter.tex", "one two one");
+        QVERIFY(view);
+        press(view, Qt::Key_F, Qt::ControlModifier);
+        enter(findBar()->searchField(), QStringLiteral("one"));
+        findBar()->nextButton()->setFocus();
+        press(findBar()->nextButton(), Qt::Key_Return);
+        QCOMPARE(selection(), (tsk::TextSelection{0, 3}));
+    }
+
+    void aCharacterWithoutShiftJisRefusesOnlyTheSearch() {
+        tsk::EditorView* view = open("euro.tex", "price");
+        QVERIFY(view);
+        press(view, Qt::Key_F, Qt::ControlModifier);
+        findBar()->searchField()->setFocus();
+        findBar()->searchField()->lineEdit()->setText(QStringLiteral("\u20ac"));
+        click(findBar()->nextButton());
+        QCOMPARE(prompter_.beeps, 1);
+        click(findBar()->recordButton());
+        click(findBar()->closeButton());
+        QCOMPARE(prompter_.beeps, 1);
+        QVERIFY(findBar()->isHidden());
+        QVERIFY(view->hasFocus());
+    }
+
+    void theReplaceBarFitsANarrowWindow() {
+        tsk::EditorView* view = open("narrow.tex", "text");
+        QVERIFY(view);
+        app_->frame().placeFrame({0, 0, 560, 400});
+        QTRY_COMPARE(app_->frame().frameGeometry().width(), 560);
+        press(view, Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(replaceBar()->isVisible());
+        QTest::qWait(50);
+        QCOMPARE(app_->frame().frameGeometry().width(), 560);
+        QPushButton* close = replaceBar()->closeButton();
+        QRect inWindow(close->mapTo(&app_->frame(), QPoint(0, 0)), close->size());
+        QVERIFY(app_->frame().rect().contains(inWindow));
+    }
 };
 
 QTEST_MAIN(FindBarsTest)

@@ -16,17 +16,6 @@
 #include <QToolBar>
 #include <QtTest>
 
-namespace {
-
-QStringList statusTexts(QMainWindow& frame) {
-    QStringList texts;
-    for (QLabel* label : frame.statusBar()->findChildren<QLabel*>())
-        texts << label->text();
-    return texts;
-}
-
-} // namespace
-
 class MainWindowTest : public QObject {
     Q_OBJECT
 

@@ -175,6 +175,37 @@ private slots:
         QVERIFY(bar->isEnabled());
         QVERIFY(!off->isEnabled());
     }
+
+    void theTextGetsTheKeyboardBackAfterARun() {
+        QMainWindow frame;
+        auto* central = new QPlainTextEdit(&frame);
+        frame.setCentralWidget(central);
+        auto* pane = new tsk::ConsolePane(false, &frame);
+        frame.addDockWidget(Qt::BottomDockWidgetArea, pane);
+        tsk::FrameRunLock lock(frame, *pane);
+        tsk::PosixProcessRunner posix;
+        tsk::ConsoleProcessRunner runner(*pane, posix, false);
+        runner.onRunning = [&lock](bool running) {
+            if (running)
+                lock.lock();
+            else
+                lock.unlock();
+        };
+        frame.show();
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        central->setFocus();
+        bool inputHadFocus = false;
+        WhenReady answer([pane] { return pane->outputText().contains(QLatin1String("name? ")); },
+                         [pane, &inputHadFocus] {
+                             inputHadFocus = pane->inputLine()->hasFocus();
+                             QTest::keyClicks(pane->inputLine(), QStringLiteral("x"));
+                             QTest::keyClick(pane->inputLine(), Qt::Key_Return);
+                         });
+        QCOMPARE(runner.runAndWait(shell("printf 'name? '; read answer")), 0);
+        QVERIFY(inputHadFocus);
+        QVERIFY(central->hasFocus());
+    }
 };
 
 QTEST_MAIN(TexConsoleTest)

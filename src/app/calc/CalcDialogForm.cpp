@@ -102,8 +102,9 @@ void CalcDialogForm::accept() {
         bool ok = false;
         field->text().toInt(&ok);
         if (!ok) {
-            prompter_.message(english_ ? "Please enter an integer." : "整数を入力してください。",
-                              MessageButtons::Ok, MessageIcon::Exclamation);
+            // The framework's validation texts are Japanese in both interfaces.
+            prompter_.message("整数を入力してください。", MessageButtons::Ok,
+                              MessageIcon::Exclamation);
             field->setFocus();
             field->selectAll();
             return;

@@ -5,7 +5,7 @@
 namespace tsk {
 
 std::span<const CommandSpec> appCommands() {
-    static const std::array<CommandSpec, 2> table{{
+    static const std::array<CommandSpec, 3> table{{
         {"Language",
          32825,
          32838,
@@ -24,6 +24,7 @@ std::span<const CommandSpec> appCommands() {
          {},
          "プログラムの情報、バージョン、著作権を表示します。",
          "Display program information, version number and copyright"},
+        {"Calculator", 33113, 33114, "電卓", "Calculator"},
     }};
     return table;
 }

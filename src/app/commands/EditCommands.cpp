@@ -6,7 +6,7 @@
 namespace tsk {
 
 std::span<const CommandSpec> editCommands() {
-    static const std::array<CommandSpec, 8> table{{
+    static const std::array<CommandSpec, 9> table{{
         {"Undo", 32992, 32994, "元に戻す (&Z) \tCtrl+&Z", "Undo (&Z) \tCtrl+&Z", "Ctrl+Z",
          "Ctrl+Z"},
         {"Redo", 32996, 32995, "先へ戻す (&Y) \tCtrl+&Y", "Undo Forward (&Y) \tCtrl+&Y", "Ctrl+Y",
@@ -15,6 +15,7 @@ std::span<const CommandSpec> editCommands() {
         {"Copy", 57634, 57639, "ｺﾋﾟｰ (&C) \tCtrl+&C", "Copy (&C) \tCtrl+&C", "Ctrl+C", "Ctrl+C"},
         {"Paste", 57637, 57648, "貼り付け (&V) \tCtrl+&V", "Paste (&V) \tCtrl+&V", "Ctrl+V",
          "Ctrl+V"},
+        {"SelectAll", 57642, 57642, "すべて選択 (&A)", "Select All (&A)"},
         {"Find", 32853, 32854, "検索 (&F) \tF1/Ctrl+&F", "Find (&F) \tF1/Ctrl+&F", "F1; Ctrl+F",
          "F1; Ctrl+F"},
         {"Replace", 32845, 32858, "置換 (&R) \tF2/Ctrl+&R", "Replace (&R) \tF2/Ctrl+&R",

@@ -16,6 +16,12 @@ QFont comboFont() {
     return font;
 }
 
+// The bar takes the window's width and never widens the window: in a narrow
+// window its controls give up width instead of forcing their full texts.
+void allowShrinking(QWidget* widget) {
+    widget->setMinimumWidth(widget->fontMetrics().height());
+}
+
 } // namespace
 
 SearchBar::SearchBar(Kind kind, bool english, QWidget* parent) : QDockWidget(parent), kind_(kind) {
@@ -40,6 +46,7 @@ HistoryComboBox* SearchBar::addField(QHBoxLayout* row, const char* objectName) {
     auto* field = new HistoryComboBox;
     field->setObjectName(QString::fromLatin1(objectName));
     field->setFont(comboFont());
+    field->setMinimumContentsLength(4);
     row->addWidget(field, 1);
     return field;
 }
@@ -47,7 +54,9 @@ HistoryComboBox* SearchBar::addField(QHBoxLayout* row, const char* objectName) {
 QPushButton* SearchBar::addButton(QHBoxLayout* row, const char* objectName, const char* text) {
     auto* button = new QPushButton(QString::fromUtf8(text));
     button->setObjectName(QString::fromLatin1(objectName));
-    button->setAutoDefault(false);
+    // Enter on the focused button presses it, as Space does.
+    button->setAutoDefault(true);
+    allowShrinking(button);
     row->addWidget(button);
     return button;
 }
@@ -55,6 +64,7 @@ QPushButton* SearchBar::addButton(QHBoxLayout* row, const char* objectName, cons
 QCheckBox* SearchBar::addOption(QHBoxLayout* row, const char* objectName, const char* text) {
     auto* option = new QCheckBox(QString::fromUtf8(text));
     option->setObjectName(QString::fromLatin1(objectName));
+    allowShrinking(option);
     row->addWidget(option);
     return option;
 }

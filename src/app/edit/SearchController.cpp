@@ -38,8 +38,8 @@ SearchController::SearchController(MainFrame& frame, EditPane& pane)
 }
 
 template <typename Step>
-void SearchController::run(Step step) {
-    if (!takeFields())
+void SearchController::run(Step step, Searches searches) {
+    if (!takeFields(searches))
         return;
     Focus focus = step();
     showState();
@@ -60,16 +60,19 @@ void SearchController::registerCommands(CommandRouter& router) {
         canSearch);
     router.add(
         Level::Frame, "RepeatFind",
-        [this] { run([this] { return search_.RepeatCommand(pane_); }); },
+        [this] { run([this] { return search_.RepeatCommand(pane_); }, Searches::Yes); },
         [this](CommandState& state) { state.enabled = search_.CanRepeat(); });
 }
 
 void SearchController::connectBar(SearchBar& bar) {
-    auto click = [this](QPushButton* button, auto step) {
-        connect(button, &QPushButton::clicked, this, [this, step] { run(step); });
+    auto click = [this](QPushButton* button, auto step, Searches searches = Searches::No) {
+        connect(button, &QPushButton::clicked, this,
+                [this, step, searches] { run(step, searches); });
     };
-    click(bar.nextButton(), [this] { return search_.Next(pane_); });
-    click(bar.prevButton(), [this] { return search_.Prev(pane_); });
+    click(
+        bar.nextButton(), [this] { return search_.Next(pane_); }, Searches::Yes);
+    click(
+        bar.prevButton(), [this] { return search_.Prev(pane_); }, Searches::Yes);
     click(bar.recordButton(), [this] {
         search_.RecordPosition(pane_);
         return Focus::Unchanged;
@@ -77,7 +80,7 @@ void SearchController::connectBar(SearchBar& bar) {
     click(bar.backButton(), [this] { return search_.BackToStart(pane_); });
     click(bar.closeButton(), [this] { return search_.Close(); });
     connect(bar.searchField(), &HistoryComboBox::returnPressed, this,
-            [this] { run([this] { return search_.Next(pane_); }); });
+            [this] { run([this] { return search_.Next(pane_); }, Searches::Yes); });
     connect(bar.searchField(), &HistoryComboBox::choiceConfirmed, this,
             [this] { moveFocus(search_.ChoiceConfirmed(FindReplace::Field::Search)); });
     // The main window's own menu of docked bars shows and hides them too.
@@ -90,19 +93,23 @@ void SearchController::connectBar(SearchBar& bar) {
 
 void SearchController::connectReplaceBar(SearchBar& bar) {
     connect(bar.replaceButton(), &QPushButton::clicked, this, [this] {
-        run([this] {
-            search_.Replace(pane_);
-            return Focus::Unchanged;
-        });
+        run(
+            [this] {
+                search_.Replace(pane_);
+                return Focus::Unchanged;
+            },
+            Searches::Yes);
     });
     connect(bar.replaceAllButton(), &QPushButton::clicked, this, [this] {
-        run([this] {
-            search_.ReplaceAll(pane_);
-            return Focus::Unchanged;
-        });
+        run(
+            [this] {
+                search_.ReplaceAll(pane_);
+                return Focus::Unchanged;
+            },
+            Searches::Yes);
     });
     connect(bar.replacementField(), &HistoryComboBox::returnPressed, this,
-            [this] { run([this] { return search_.Next(pane_); }); });
+            [this] { run([this] { return search_.Next(pane_); }, Searches::Yes); });
     connect(bar.replacementField(), &HistoryComboBox::choiceConfirmed, this,
             [this] { moveFocus(search_.ChoiceConfirmed(FindReplace::Field::Replacement)); });
     connect(bar.undoButton(), &QPushButton::clicked, this,
@@ -117,18 +124,28 @@ void SearchController::connectReplaceBar(SearchBar& bar) {
             [this] { search_.ToggleReplaceBarMatchCase(); });
 }
 
-bool SearchController::takeFields() {
-    std::optional<std::string> find = findBar_->searchField()->text();
-    std::optional<std::string> replaceSearch = replaceBar_->searchField()->text();
-    std::optional<std::string> replacement = replaceBar_->replacementField()->text();
-    // A character without a Shift-JIS form can never occur in the text.
-    if (!find || !replaceSearch || !replacement) {
-        frame_.prompter().beep();
-        return false;
+bool SearchController::takeFields(Searches searches) {
+    struct Field {
+        HistoryComboBox* box;
+        std::string& target;
+        bool shown;
+    };
+    bool replaceShown = search_.bar() == FindReplace::Bar::Replace;
+    const Field fields[] = {
+        {findBar_->searchField(), search_.searchField(FindReplace::Bar::Find), !replaceShown},
+        {replaceBar_->searchField(), search_.searchField(FindReplace::Bar::Replace), replaceShown},
+        {replaceBar_->replacementField(), search_.replacementField(), replaceShown},
+    };
+    // A character without a Shift-JIS form can never occur in the text: a
+    // search for it is refused, anything else keeps the field's last text.
+    for (const Field& field : fields) {
+        if (std::optional<std::string> text = field.box->text()) {
+            field.target = *text;
+        } else if (searches == Searches::Yes && field.shown) {
+            frame_.prompter().beep();
+            return false;
+        }
     }
-    search_.searchField(FindReplace::Bar::Find) = *find;
-    search_.searchField(FindReplace::Bar::Replace) = *replaceSearch;
-    search_.replacementField() = *replacement;
     return true;
 }
 

@@ -35,10 +35,13 @@ private:
     void connectBar(SearchBar& bar);
     void connectReplaceBar(SearchBar& bar);
     // Runs one bar step with the fields' texts handed to the search state
-    // first and the bars brought up to date after it.
+    // first and the bars brought up to date after it. A step that searches
+    // is refused when a field of the shown bar holds a character the text
+    // can never contain; other steps go on.
+    enum class Searches { No, Yes };
     template <typename Step>
-    void run(Step step);
-    bool takeFields();
+    void run(Step step, Searches searches = Searches::No);
+    bool takeFields(Searches searches);
     void showState();
     void moveFocus(Focus focus);
     SearchBar& shownBar();

@@ -40,7 +40,13 @@ Selection ViewEditPane::selection() const {
 }
 
 void ViewEditPane::setSelection(Selection selection) {
-    view_.control().SetSel(int(selection.start), int(selection.end));
+    TextControl& control = view_.control();
+    control.SetSel(int(selection.start), int(selection.end));
+    // A match far to the right of an unwrapped line is brought into view;
+    // which rows show stays the caller's choice.
+    int firstLine = control.GetFirstVisibleLine();
+    control.ScrollCaret();
+    control.LineScroll(0, firstLine - control.GetFirstVisibleLine());
     view_.refresh();
 }
 

@@ -4,6 +4,7 @@
 #include "MainFrame.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace tsk {
@@ -25,16 +26,23 @@ HtmlExportController::HtmlExportController(MainFrame& frame)
     for (const char* key : {"ExportHtml", kShortcutKey})
         frame.router().add(Level::View, key, [this] { exportHtml(); });
     frame.router().add(Level::View, "ResetHtmlMessage", [this] { command_.ResetHtmlMessage(); });
-    // Alt+H is also the Help menu's mnemonic; as an accelerator it must win,
-    // so the editor claims it before the shortcut map sees two owners.
-    frame.view().installEventFilter(this);
-    frame.view().addKeyFilter([this](QKeyEvent* event) { return takeExportKey(event); });
+    // Alt+H is also the Help menu's mnemonic; as an accelerator it must win
+    // wherever the focus is in the window (the text, a search bar, ...), so
+    // the window claims it before the shortcut map sees two owners.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 bool HtmlExportController::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && isExportKey(static_cast<QKeyEvent*>(event)))
+    bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!key || !widget || widget->window() != &frame_ ||
+        !isExportKey(static_cast<QKeyEvent*>(event)))
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride)
         event->accept();
-    return QObject::eventFilter(watched, event);
+    else
+        takeExportKey();
+    return true;
 }
 
 bool HtmlExportController::isExportKey(const QKeyEvent* event) const {
@@ -43,13 +51,10 @@ bool HtmlExportController::isExportKey(const QKeyEvent* event) const {
            QKeySequence(event->keyCombination()) == action->shortcut();
 }
 
-bool HtmlExportController::takeExportKey(QKeyEvent* event) {
-    if (!isExportKey(event))
-        return false;
+void HtmlExportController::takeExportKey() {
     QAction* action = frame_.action(kShortcutKey);
     if (action->isEnabled())
         action->trigger();
-    return true;
 }
 
 void HtmlExportController::exportHtml() {

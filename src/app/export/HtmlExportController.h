@@ -27,7 +27,7 @@ protected:
 private:
     void exportHtml();
     bool isExportKey(const QKeyEvent* event) const;
-    bool takeExportKey(QKeyEvent* event);
+    void takeExportKey();
 
     MainFrame& frame_;
     DocumentExportHost host_;

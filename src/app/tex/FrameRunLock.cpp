@@ -44,8 +44,13 @@ void FrameRunLock::unlock() {
             widget->setEnabled(true);
     }
     disabled_.clear();
-    if (focus_ && focus_->isEnabled() && !keep_.isAncestorOf(focus_))
-        focus_->setFocus();
+    // The console keeps the keyboard only while a program waits for input;
+    // afterwards typing goes back where it was, or to the text.
+    QWidget* focus = focus_ && focus_->isEnabled() && !keep_.isAncestorOf(focus_)
+                         ? focus_.data()
+                         : frame_.centralWidget();
+    if (focus)
+        focus->setFocus();
     focus_ = nullptr;
 }
 

@@ -156,7 +156,7 @@ bool Document::Save() {
 }
 
 bool Document::SaveAs() {
-    FileDialogRequest request{"名前を付けて保存", "すべてのﾌｧｲﾙ (*.*)", proposedSaveName(), false};
+    FileDialogRequest request{"名前を付けて保存", "すべてのﾌｧｲﾙ (*)", proposedSaveName(), false};
     std::optional<std::string> chosen = prompter_.chooseSaveFile(request);
     if (!chosen || chosen->empty())
         return false;

@@ -37,7 +37,8 @@ Status readStatusFromErrno(int error) {
     case EINVAL:
         return Status::InvalidName;
     default:
-        return Status::ReadError;
+        // The framework's own failure text, not the unexpected-error one.
+        return Status::OpenFailed;
     }
 }
 

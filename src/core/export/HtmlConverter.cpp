@@ -3,6 +3,10 @@
 #include "export/ExportText.h"
 #include "export/SpanMarkup.h"
 #include "export/TableMarkup.h"
+#include "sjis/Cp932Codec.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace tsk {
 
@@ -93,6 +97,47 @@ std::string commentSafe(std::string_view line) {
     return out;
 }
 
+// Length of the UTF-8 sequence led by `lead`, 1 for a stray byte.
+std::size_t utf8Length(unsigned char lead) {
+    if (lead >= 0xf0 && lead < 0xf8)
+        return 4;
+    if (lead >= 0xe0)
+        return lead < 0xf0 ? 3 : 1;
+    return lead >= 0xc0 ? 2 : 1;
+}
+
+char32_t utf8CodePoint(std::string_view sequence) {
+    auto lead = static_cast<unsigned char>(sequence[0]);
+    if (sequence.size() == 1)
+        return lead < 0x80 ? lead : U'\uFFFD';
+    char32_t point = lead & (0x7f >> sequence.size());
+    for (char ch : sequence.substr(1)) {
+        auto byte = static_cast<unsigned char>(ch);
+        if ((byte & 0xc0) != 0x80)
+            return U'\uFFFD';
+        point = (point << 6) | (byte & 0x3f);
+    }
+    return point;
+}
+
+// The file name as page-title markup in Shift-JIS: each character in its
+// Shift-JIS form, escaped, or as a numeric reference when it has none.
+std::string fileTitleMarkup(std::string_view utf8Name) {
+    std::string out;
+    for (std::size_t at = 0; at < utf8Name.size();) {
+        std::size_t length =
+            std::min(utf8Length(static_cast<unsigned char>(utf8Name[at])), utf8Name.size() - at);
+        std::string_view sequence = utf8Name.substr(at, length);
+        EncodedText encoded = Cp932Codec::instance().fromUtf8(sequence);
+        if (encoded.ok() && !encoded.bytes.empty())
+            out += escapeHtml(encoded.bytes);
+        else
+            out += "&#" + std::to_string(static_cast<std::uint32_t>(utf8CodePoint(sequence))) + ";";
+        at += length;
+    }
+    return out;
+}
+
 } // namespace
 
 HtmlConverter::HtmlConverter(std::string_view fileTitle, bool calcMode)
@@ -100,7 +145,7 @@ HtmlConverter::HtmlConverter(std::string_view fileTitle, bool calcMode)
 
 HtmlConversion HtmlConverter::convert(std::string_view documentText) {
     text_ = documentText;
-    title_ = fileTitle_;
+    title_ = fileTitleMarkup(fileTitle_);
     bodyOpening_ = kPlainBody;
     headComment_.clear();
     message_.reset();
@@ -148,7 +193,7 @@ void HtmlConverter::takeTitleLine() {
     std::size_t start = at + kTitleCode.size();
     std::size_t end = lineEndFrom(text_, start);
     if (end > start)
-        title_ = text_.substr(start, end - start);
+        title_ = escapeHtml(std::string_view(text_).substr(start, end - start));
     text_.erase(0, std::min(end + kLineEnd.size(), text_.size()));
 }
 
@@ -221,7 +266,7 @@ std::string HtmlConverter::page() const {
     std::string out;
     out.reserve(headComment_.size() + title_.size() + text_.size() + 400);
     out.append(headComment_).append(kDocType).append(kHead);
-    out.append(escapeHtml(title_)).append(".html").append(kHeadEnd);
+    out.append(title_).append(".html").append(kHeadEnd);
     out.append(bodyOpening_).append(text_).append(kPageEnd);
     return out;
 }

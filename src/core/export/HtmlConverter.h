@@ -21,8 +21,10 @@ struct HtmlConversion {
 // document holds shows as typed and cannot break the page.
 class HtmlConverter {
 public:
-    // `fileTitle`: the document's file name without extension, in CP932; the
-    // page title unless a title line gives another.
+    // `fileTitle`: the document's file name without extension, as the file
+    // system holds it (UTF-8); the page title unless a title line gives
+    // another. Its characters without a Shift-JIS form become numeric
+    // character references.
     HtmlConverter(std::string_view fileTitle, bool calcMode);
 
     HtmlConversion convert(std::string_view documentText);

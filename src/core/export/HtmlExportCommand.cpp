@@ -6,7 +6,9 @@
 #include "process/ProcessRunner.h"
 #include "prompt/Prompter.h"
 #include "settings/SettingsStore.h"
-#include "sjis/Cp932Codec.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace tsk {
 
@@ -24,11 +26,14 @@ constexpr const char* kReturnQuestion =
 constexpr const char* kSameFileMessage =
     "HTML ファイルの名前が元のファイルと同じになるため、変換できません。";
 
-// The page is Shift-JIS while file names are UTF-8; a name CP932 cannot hold
-// goes in as it is.
-std::string cp932FileTitle(const std::string& utf8Name) {
-    EncodedText encoded = Cp932Codec::instance().fromUtf8(utf8Name);
-    return encoded.ok() ? encoded.bytes : utf8Name;
+// The framework's save failure: the page's name is taken by something that
+// is not a file (a folder, say), which the save's backup would rename.
+constexpr const char* kSaveFailedMessage = "ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。";
+
+bool isTakenByNonFile(const std::string& path) {
+    std::error_code error;
+    std::filesystem::file_status status = std::filesystem::status(path, error);
+    return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
 }
 
 } // namespace
@@ -54,9 +59,12 @@ void HtmlExportCommand::ExportHtml() {
         prompter_.message(kSameFileMessage);
         return;
     }
+    if (isTakenByNonFile(htmlPath)) {
+        prompter_.message(kSaveFailedMessage);
+        return;
+    }
     const std::string workingCopy = host_.wholeText();
-    HtmlConversion html =
-        HtmlConverter(cp932FileTitle(parts.name), host_.calcMode()).convert(workingCopy);
+    HtmlConversion html = HtmlConverter(parts.name, host_.calcMode()).convert(workingCopy);
     if (html.message)
         prompter_.message(*html.message);
     if (!host_.saveTextAs(htmlPath, html.page)) {

@@ -3,6 +3,7 @@
 #include "prompt/Prompter.h"
 #include "settings/SettingsStore.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tsk {
@@ -29,7 +30,42 @@ Placement read(const SettingsStore& settings, const std::string& prefix, ScreenS
             settings.GetProfileInt(kSection, prefix + "H", screen)};
 }
 
+// Stored values are any int; 64-bit sums keep x + width from overflowing.
+long long overlap(const Placement& a, const Placement& b) {
+    long long left = std::max<long long>(a.x, b.x);
+    long long right = std::min<long long>(0LL + a.x + a.width, 0LL + b.x + b.width);
+    long long top = std::max<long long>(a.y, b.y);
+    long long bottom = std::min<long long>(0LL + a.y + a.height, 0LL + b.y + b.height);
+    return right > left && bottom > top ? (right - left) * (bottom - top) : 0;
+}
+
+int fitSpan(int start, int length, int areaStart, int areaLength, int minimum, int& fitted) {
+    fitted = std::clamp(length, std::min(minimum, areaLength), areaLength);
+    long long latest = 0LL + areaStart + areaLength - fitted;
+    return static_cast<int>(std::clamp<long long>(start, areaStart, latest));
+}
+
 } // namespace
+
+Placement WindowPlacementRules::FitToScreens(Placement window,
+                                             const std::vector<Placement>& screens, int minWidth,
+                                             int minHeight) {
+    if (screens.empty())
+        return window;
+    const Placement* best = &screens.front();
+    long long bestOverlap = 0;
+    for (const Placement& screen : screens) {
+        long long shared = overlap(window, screen);
+        if (shared > bestOverlap) {
+            bestOverlap = shared;
+            best = &screen;
+        }
+    }
+    Placement fitted;
+    fitted.x = fitSpan(window.x, window.width, best->x, best->width, minWidth, fitted.width);
+    fitted.y = fitSpan(window.y, window.height, best->y, best->height, minHeight, fitted.height);
+    return fitted;
+}
 
 Placement WindowPlacementRules::PlacementToStore(Placement window, int minWidth, int minHeight,
                                                  ScreenSize screen) {

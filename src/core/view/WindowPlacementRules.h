@@ -2,6 +2,8 @@
 
 #include "settings/WindowPlacement.h"
 
+#include <vector>
+
 namespace tsk {
 
 class Prompter;
@@ -19,6 +21,12 @@ public:
                                       ScreenSize screen);
     // Whether Set Window may keep the window's placement as the restore one.
     static bool RestorePlacementFits(Placement window, int minWidth, int minHeight);
+    // Moves and shrinks a stored frame rectangle so that the whole window,
+    // title bar included, lies on one screen: the one it overlaps most, else
+    // the first. Sizes grow to at least minWidth x minHeight. With no screen
+    // the placement is returned unchanged.
+    static Placement FitToScreens(Placement window, const std::vector<Placement>& screens,
+                                  int minWidth, int minHeight);
 
     static void StoreAtClose(SettingsStore& settings, Placement window, int minWidth, int minHeight,
                              ScreenSize screen);

@@ -1,6 +1,7 @@
 #include "DocumentFixture.h"
 
 #include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -130,6 +131,15 @@ TEST_F(DocumentTest, FailedWriteLeavesTheOldFileWhole) {
             << "no temporary file is left behind";
 }
 
+TEST_F(DocumentTest, OtherOpenFailuresGiveTheFrameworkText) {
+    // A loop of symbolic links cannot be opened.
+    std::filesystem::create_symlink(dir.file("loop2"), dir.file("loop1"));
+    std::filesystem::create_symlink(dir.file("loop1"), dir.file("loop2"));
+    EXPECT_FALSE(document.OnOpenDocument(dir.file("loop1")));
+    EXPECT_EQ(prompter.messageTexts(),
+              std::vector<std::string>{"ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。"});
+}
+
 TEST_F(DocumentTest, SaveUnderNewNameMakesNoBackupAndSendsRenameHint) {
     dir.write("a.tex", "original");
     dir.write("b.tex", "other");
@@ -138,7 +148,8 @@ TEST_F(DocumentTest, SaveUnderNewNameMakesNoBackupAndSendsRenameHint) {
     prompter.fileChoices.push_back(dir.file("b.tex"));
     ASSERT_TRUE(document.SaveAs());
     EXPECT_EQ(prompter.fileDialogs[0].title, "名前を付けて保存");
-    EXPECT_EQ(prompter.fileDialogs[0].filter, "すべてのﾌｧｲﾙ (*.*)");
+    EXPECT_EQ(prompter.fileDialogs[0].filter,
+              "すべてのﾌｧｲﾙ (*)"); // "*.*" hides names without a dot
     EXPECT_EQ(dir.read("b.tex"), "moved");
     EXPECT_FALSE(std::filesystem::exists(dir.file("b.tex.bak")));
     EXPECT_EQ(document.GetPathName(), dir.file("b.tex"));

@@ -7,6 +7,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -259,6 +260,40 @@ TEST_F(HtmlExportFlow, FileNameTitleIsShiftJis) {
     // 論文 in CP932
     EXPECT_NE(dir.read("論文.html").find("<title>\x98\x5f\x95\xb6.html</title>"),
               std::string::npos);
+}
+
+TEST_F(HtmlExportFlow, FileNameTitleKeepsEveryCharacter) {
+    struct Case {
+        const char* name;
+        std::string title; // as the page holds it, Shift-JIS
+    };
+    const Case cases[] = {
+        {"price\xe2\x82\xac", "price&#8364;.html"},            // no Shift-JIS form
+        {"\xe6\x97\xa5\xe6\x9c\xac", "\x93\xfa\x96\x7b.html"}, // in Shift-JIS
+        {"a&b", "a&amp;b.html"},
+        {"bad\xff", "bad&#65533;.html"},
+    };
+    for (const Case& c : cases) {
+        const std::string tex = dir.file(std::string(c.name) + ".tex");
+        dir.write(std::string(c.name) + ".tex", "x");
+        host.path = tex;
+        host.text = "x";
+        command().ExportHtml();
+        std::string page = dir.read(std::string(c.name) + ".html");
+        EXPECT_NE(page.find("<title>" + c.title + "</title>"), std::string::npos) << page;
+    }
+}
+
+TEST_F(HtmlExportFlow, FolderInThePagesPlaceIsLeftAlone) {
+    std::filesystem::create_directory(htmlPath);
+    dir.write("paper.html/inside.txt", "kept");
+    command().ExportHtml();
+    EXPECT_EQ(prompter.messageTexts(), std::vector<std::string>{"ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。"});
+    EXPECT_TRUE(std::filesystem::is_directory(htmlPath));
+    EXPECT_EQ(dir.read("paper.html/inside.txt"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(htmlPath + ".bak"));
+    EXPECT_TRUE(host.recent.empty());
+    EXPECT_EQ(host.path, texPath);
 }
 
 } // namespace
