@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QStringListModel>
 #include <QTemporaryDir>
@@ -224,6 +226,19 @@ private slots:
         QCOMPARE(indicator(), QStringLiteral("[T]"));
     }
 
+    void escOutsideTheTextOnlyFocusesIt() {
+        tsk::EditorView* view = open("doc.tex", "text");
+        QVERIFY(view);
+        press(Qt::Key_F, Qt::ControlModifier);
+        QWidget* field = QApplication::focusWidget();
+        QVERIFY(field && field != view);
+        QTest::keyClick(field, Qt::Key_Escape);
+        idle();
+        QVERIFY(view->hasFocus());
+        QCOMPARE(indicator(), QStringLiteral("[T]"));
+        QCOMPARE(stored("Input"), -1);
+    }
+
     void plainTextStartsWithTheAssistOff() {
         QVERIFY(open("doc.txt", ""));
         QCOMPARE(indicator(), QString());
@@ -261,6 +276,21 @@ private slots:
         app_->frame().view().setFocus();
         type("\\s");
         QVERIFY(entries().contains(QStringLiteral("sum")));
+    }
+
+    void englishHelpSettingsMenuHoldsTheMakeCommand() {
+        QVERIFY(open("doc.tex", "", {{"English", 1}}));
+        QMenu* settings = nullptr;
+        for (QMenu* menu : app_->frame().menuBar()->findChildren<QMenu*>()) {
+            if (menu->title() == QStringLiteral("Settings"))
+                settings = menu;
+        }
+        QVERIFY(settings);
+        QVERIFY(settings->actions().contains(app_->frame().action("MakeInputFile")));
+        QCOMPARE(app_->frame().action("MakeInputFile")->text(),
+                 QStringLiteral("Make TeX Input file"));
+        QCOMPARE(app_->frame().action("InputAssist")->text(),
+                 QStringLiteral("TeX Input (&T) \tEsc"));
     }
 
     void makeCommandFileShowsTheRebuiltFile() {

@@ -119,6 +119,26 @@ TEST_F(InputAssistTest, BackspaceAfterTheFirstLetterArmsAgain) {
     EXPECT_EQ(highlighted(), "begin{center}");
 }
 
+TEST_F(InputAssistTest, LeftRightAfterTheBackslashArmsAgain) {
+    type("\\s");
+    press(vk::kLeft);
+    EXPECT_FALSE(assist.isListShown());
+    EXPECT_TRUE(assist.isArmed());
+    EXPECT_EQ(control.GetSel().start, 1);
+    type("b");
+    EXPECT_EQ(highlighted(), "begin{center}");
+    EXPECT_EQ(control.Text(), "\\bs");
+}
+
+TEST_F(InputAssistTest, BackspaceInsideTheNameMovesTheHighlightBack) {
+    type("\\set");
+    EXPECT_EQ(highlighted(), "setlength");
+    press(vk::kBack);
+    press(vk::kBack);
+    EXPECT_TRUE(assist.isListShown());
+    EXPECT_EQ(highlighted(), "section{");
+}
+
 TEST_F(InputAssistTest, RightOnALetterOpensTheList) {
     control.SetWindowText("\\sub");
     control.SetSel(1, 1);
