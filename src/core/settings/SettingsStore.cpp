@@ -99,6 +99,19 @@ void SettingsStore::WriteProfileString(const std::string& section, const std::st
     file_->update([&](SettingsContent& content) { return content.erase(section, entry); });
 }
 
+void SettingsStore::WriteProfileEntries(const std::vector<Entry>& entries) {
+    file_->update([&](Json& root) {
+        bool changed = false;
+        for (const Entry& entry : entries) {
+            Json value = std::holds_alternative<int>(entry.value)
+                             ? Json(std::get<int>(entry.value))
+                             : Json(text::encode(std::get<std::string>(entry.value)));
+            changed = writeEntry(root, entry.section, entry.entry, std::move(value)) || changed;
+        }
+        return changed;
+    });
+}
+
 void SettingsStore::DeleteSection(const std::string& section) {
     file_->update([&](SettingsContent& content) { return content.eraseSection(section); });
 }

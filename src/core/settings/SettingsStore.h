@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace tsk {
 
@@ -54,6 +55,14 @@ public:
     // A null text deletes the entry.
     void WriteProfileString(const std::string& section, const std::string& entry,
                             const std::optional<std::string>& text);
+    // Several entries in the order given, as one locked replace of the file:
+    // the end state of writing them one by one, for the cost of one write.
+    struct Entry {
+        std::string section;
+        std::string entry;
+        std::variant<int, std::string> value;
+    };
+    void WriteProfileEntries(const std::vector<Entry>& entries);
     // The null-entry form: deletes the whole section with all its entries.
     void DeleteSection(const std::string& section);
 

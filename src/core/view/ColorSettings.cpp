@@ -46,18 +46,20 @@ void ColorSettings::ResetAll() {
 }
 
 void ColorSettings::Write() const {
-    settings_.WriteProfileInt("ColorTB", "TextColor", int(colors.text));
-    settings_.WriteProfileInt("ColorTB", "BackColor", int(colors.back));
+    std::vector<SettingsStore::Entry> entries{
+        {"ColorTB", "TextColor", int(colors.text)},
+        {"ColorTB", "BackColor", int(colors.back)},
+    };
     for (int i = 0; i < ColorSet::kCharacterCount; ++i)
-        settings_.WriteProfileInt("Colors", std::string(ColorSet::kCharacterPatterns[i]),
-                                  int(colors.characters[i]));
+        entries.push_back(
+            {"Colors", std::string(ColorSet::kCharacterPatterns[i]), int(colors.characters[i])});
     for (int i = 0; i < ColorSet::kUserStringCount; ++i) {
-        settings_.WriteProfileString("Colors", "Str" + std::to_string(i + 1),
-                                     colors.userStrings[i]);
-        settings_.WriteProfileInt("Colors", colors.userStrings[i], int(colors.userColors[i]));
+        entries.push_back({"Colors", "Str" + std::to_string(i + 1), colors.userStrings[i]});
+        entries.push_back({"Colors", colors.userStrings[i], int(colors.userColors[i])});
     }
     for (int i = 0; i < kCustomColorCount; ++i)
-        settings_.WriteProfileInt("ColorCust", customColorName(i), int(customColors[i]));
+        entries.push_back({"ColorCust", customColorName(i), int(customColors[i])});
+    settings_.WriteProfileEntries(entries);
 }
 
 std::u16string ColorSettings::UserStringText(int slot) const {

@@ -36,7 +36,7 @@ public:
     // Every key, in this order: text, background; the eleven characters;
     // for each slot its string (an empty one too) and then its colour under
     // the string; the custom colours. Of two slots holding the same string
-    // the later one's colour is the one stored.
+    // the later one's colour is the one stored. One write of the file.
     void Write() const;
 
     // A user string as the user edits it. Setting text that CP932 cannot

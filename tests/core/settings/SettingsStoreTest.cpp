@@ -127,6 +127,31 @@ INSTANTIATE_TEST_SUITE_P(
         OddName{"EmbeddedNul", std::string("a\0b", 3)}),
     [](const auto& info) { return std::string(info.param.label); });
 
+TEST_F(SettingsStoreTest, EntriesWrittenTogetherEndAsWrittenOneByOne) {
+    const std::vector<SettingsStore::Entry> entries{
+        {"Colors", "Str1", std::string("\\item")},
+        {"Colors", "\\item", 0x112233},
+        {"colors", "Str2", std::string("\x83\x5c")},
+        {"Colors", "\x83\x5c", 7},
+        {"Colors", "\\ITEM", 0x445566}, // same name: the later value wins
+        {"Colors", "Str1", 5},          // another type replaces the text
+        {"ColorTB", "TextColor", 0},
+    };
+    store.WriteProfileInt("Colors", "$", 255);
+    SettingsStore oneByOne(dir.file("one-by-one.json"));
+    oneByOne.WriteProfileInt("Colors", "$", 255);
+    for (const SettingsStore::Entry& entry : entries) {
+        if (std::holds_alternative<int>(entry.value))
+            oneByOne.WriteProfileInt(entry.section, entry.entry, std::get<int>(entry.value));
+        else
+            oneByOne.WriteProfileString(entry.section, entry.entry,
+                                        std::get<std::string>(entry.value));
+    }
+    store.WriteProfileEntries(entries);
+    EXPECT_EQ(dir.read("Rinkado/Tsumikage.json"), dir.read("one-by-one.json"));
+    EXPECT_EQ(store.GetProfileInt("Colors", "\\item", -1), 0x445566);
+}
+
 TEST_F(SettingsStoreTest, Cp932TextIsKeptApartFromLookalikeText) {
     const std::string raw = "\x83\x41";
     store.WriteProfileString("Colors", "Str1", raw);
