@@ -128,6 +128,15 @@ void MainFrame::registerViewCommands() {
         Level::View, "CaretPosition", [view] { view->toggleKeepCaretColumn(); },
         [view](CommandState& state) { state.checked = view->keepCaretColumn(); });
     router_.add(
+        Level::View, "Coloring", [view] { view->toggleColouring(); },
+        [view](CommandState& state) { state.checked = view->colouring(); });
+    router_.add(
+        Level::View, "PhysicalLineNo", [view] { view->togglePhysicalLineNumbers(); },
+        [view](CommandState& state) { state.checked = view->lineNumberMode() == 1; });
+    router_.add(
+        Level::View, "LogicalLineNo", [view] { view->toggleLogicalLineNumbers(); },
+        [view](CommandState& state) { state.checked = view->lineNumberMode() == 2; });
+    router_.add(
         Level::View, "RightClickMenu", [view] { view->toggleOwnContextMenu(); },
         [view](CommandState& state) { state.checked = view->ownContextMenu(); });
     view->insertMode = [this] { return bars_->insertMode(); };

@@ -114,15 +114,21 @@ protected:
 
     std::vector<Mark> marks(std::string_view text) {
         control.SetWindowText(text);
-        return tsk::BuildDisplayList(control, options).marks;
+        return allMarks(tsk::BuildDisplayList(control, options));
+    }
+
+    static std::vector<Mark> allMarks(const tsk::DisplayList& list) {
+        std::vector<Mark> marks;
+        for (const tsk::DisplayListRow& row : list.rows)
+            marks.insert(marks.end(), row.marks.begin(), row.marks.end());
+        if (list.endOfText)
+            marks.push_back(*list.endOfText);
+        return marks;
     }
 
     std::optional<Mark> endMark(std::string_view text) {
-        for (const Mark& mark : marks(text)) {
-            if (mark.kind == MarkKind::EndOfText)
-                return mark;
-        }
-        return std::nullopt;
+        control.SetWindowText(text);
+        return tsk::BuildDisplayList(control, options).endOfText;
     }
 
     tsk::test::FixedTextMetrics metrics;
@@ -169,10 +175,7 @@ TEST_F(DisplayWindowTest, EndOfTextMarkNotWithHorizontalScroll) {
     control.SetWordWrap(false);
     control.SetWindowText("ab\r\n");
     control.SetHorizontalScroll(1);
-    bool found = false;
-    for (const Mark& mark : tsk::BuildDisplayList(control, options).marks)
-        found = found || mark.kind == MarkKind::EndOfText;
-    EXPECT_FALSE(found);
+    EXPECT_FALSE(tsk::BuildDisplayList(control, options).endOfText);
 }
 
 TEST_F(DisplayWindowTest, MarksAtLineEndsTabsAndSpaces) {
@@ -226,8 +229,7 @@ TEST_F(DisplayWindowTest, MarksLeftOfTheGutterOrAtTheRightEdgeAreLeftOut) {
     control.SetWordWrap(false);
     control.SetWindowText("ab\r\n" + std::string(38, 'x') + "\r\nc");
     control.SetHorizontalScroll(3); // the first CR stands at 4 + 2 - 3
-    std::vector<Mark> shown = tsk::BuildDisplayList(control, options).marks;
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(allMarks(tsk::BuildDisplayList(control, options)).empty());
 }
 
 TEST_F(DisplayWindowTest, NothingOverTheTextWithoutColours) {

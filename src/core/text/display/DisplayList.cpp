@@ -4,8 +4,6 @@
 #include "sjis/Sjis.h"
 #include "text/display/TexColouring.h"
 
-#include <optional>
-
 namespace tsk {
 
 namespace {
@@ -160,7 +158,7 @@ int VisibleRowCount(const TextControl& control, bool calcMode, int lineNumberMod
 DisplayList BuildDisplayList(const TextControl& control, const DisplayOptions& options) {
     DisplayList list;
     for (DisplayRow& row : control.GetVisibleRows())
-        list.rows.push_back({std::move(row), {}});
+        list.rows.push_back({std::move(row), {}, {}});
     if (!options.colours || list.rows.empty())
         return list;
     const int from = list.rows.front().row.start;
@@ -170,10 +168,9 @@ DisplayList BuildDisplayList(const TextControl& control, const DisplayOptions& o
     MarkCollector marks(control, options);
     for (DisplayListRow& row : list.rows) {
         row.runs = runsOfRow(row.row, colouring, from);
-        marks.addRow(row.row, list.marks);
+        marks.addRow(row.row, row.marks);
     }
-    if (std::optional<Mark> eof = endOfTextMark(control, options))
-        list.marks.push_back(*eof);
+    list.endOfText = endOfTextMark(control, options);
     return list;
 }
 

@@ -3,6 +3,7 @@
 #include "text/TextControl.h"
 #include "text/display/ColourSet.h"
 
+#include <optional>
 #include <vector>
 
 namespace tsk {
@@ -36,13 +37,15 @@ struct Mark {
 struct DisplayListRow {
     DisplayRow row;
     std::vector<ColourRun> runs; // in order, not overlapping
+    std::vector<Mark> marks;
 };
 
-// Everything drawn for the visible rows: the rows with their coloured runs,
-// and the marks. The screen and printing paint from the same list.
+// Everything drawn for the visible rows: the rows with their coloured runs
+// and marks, and "[EOF]" (which may stand on the row after the text). The
+// screen and printing paint from the same list.
 struct DisplayList {
     std::vector<DisplayListRow> rows;
-    std::vector<Mark> marks;
+    std::optional<Mark> endOfText;
 };
 
 // Widths of "h" in the fonts of the marks, which decide how near the right
