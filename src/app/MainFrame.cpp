@@ -5,6 +5,7 @@
 #include "Features.h"
 #include "FrameBars.h"
 #include "IdleNotifier.h"
+#include "IndicatorPanes.h"
 #include "MenuLayout.h"
 #include "commands/CommandCatalog.h"
 #include "document/Document.h"
@@ -70,6 +71,7 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
     installEvaluatorFeatures(*this);
     createActions();
     bars_ = new FrameBars(*this);
+    new IndicatorPanes(*this);
     buildMenus();
     setAcceptDrops(true);
     document_.onRecentFile = [this](const std::string& path) { recentFiles_.add(path); };

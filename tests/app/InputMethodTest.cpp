@@ -5,6 +5,7 @@
 #include "TsumikageApp.h"
 
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTextCharFormat>
 #include <QtTest>
@@ -129,6 +130,20 @@ private slots:
         commit(view, QStringLiteral("語です"));
         QCOMPARE(QByteArray::fromStdString(view.control().GetWindowText()),
                  QByteArray("\x93\xfa\x96\x7b\x8c\xea\x82\xc5\x82\xb7\r\nx"));
+    }
+
+    void indicatorShowsWhetherTheInputMethodComposes() {
+        auto app = startWith("x");
+        QVERIFY(app);
+        tsk::EditorView& view = app->frame().view();
+        auto* indicator = app->frame().findChild<QLabel*>(QStringLiteral("InputMethodIndicator"));
+        QVERIFY(indicator);
+        QCOMPARE(indicator->text(), QStringLiteral("[A]"));
+        compose(view, QStringLiteral("に"), {});
+        QCOMPARE(indicator->text(), QStringLiteral("「あ」"));
+        commit(view, QStringLiteral("に"));
+        QTest::keyClicks(&view, "a");
+        QCOMPARE(indicator->text(), QStringLiteral("[A]"));
     }
 
     void downAfterACommitKeepsTheCommitsColumn() {
