@@ -40,7 +40,7 @@ struct Screen {
 
     MonospaceMetrics metrics;
     tsk::TextControl control;
-    tsk::ColourSet colours = tsk::ColourSet::Defaults();
+    tsk::ColorSet colours = tsk::ColorSet{};
     tsk::DisplayOptions options;
     int caret = 0;
 };

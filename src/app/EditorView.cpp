@@ -61,7 +61,7 @@ EditorView::EditorView(SettingsStore& settings, Prompter& prompter, Document& do
     viewLogFontStored_ = viewLogFont_;
     LoadFontSetting(settings_, "PrintFont", printLogFont_);
     printLogFontStored_ = printLogFont_;
-    colours_ = ColourSet::Load(settings_);
+    colours_ = ColorSet::Read(settings_);
     applyScreenFont();
     control().AddChangeListener([this](const TextChange& change) { onTextChanged(change); });
     document_.AddView(this);
@@ -176,7 +176,7 @@ void EditorView::OnUpdate(DocumentView*, int hint) {
         OnInitialUpdate();
         break;
     case hint::kColours:
-        colours_ = ColourSet::Load(settings_);
+        colours_ = ColorSet::Read(settings_);
         break;
     default:
         break;

@@ -109,7 +109,7 @@ private:
     int m_nLineNumMode = 0;
     int m_nGutterWidth = 10;
     std::size_t gutterTemplateLength_ = 0;
-    ColourSet colours_;
+    ColorSet colours_;
     int m_bColouring = 1;
     int m_bLineMarker = 1;
     int m_nPrintMargin = 1;

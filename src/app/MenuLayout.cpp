@@ -1,5 +1,6 @@
 #include "MenuLayout.h"
 
+#include "assist/AssistMenus.h"
 #include "export/ExportMenus.h"
 
 namespace tsk {
@@ -36,8 +37,9 @@ std::vector<MenuEntry> fileMenu(bool english) {
 std::vector<MenuEntry> helpMenu(bool english) {
     std::vector<MenuEntry> entries = exportHelpEntries(english);
     std::vector<MenuEntry> settings = exportSettingsEntries(english);
+    append(settings, assistSettingsEntries(english));
     if (!settings.empty())
-        entries.push_back(popup("設定", std::move(settings)));
+        entries.push_back(popup(english ? "Settings" : "設定", std::move(settings)));
     if (!entries.empty())
         entries.push_back(separator());
     entries.push_back(command("AppAbout"));

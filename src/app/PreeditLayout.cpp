@@ -36,8 +36,8 @@ std::vector<ColourRun> replaceRuns(const std::vector<ColourRun>& runs, int start
     return result;
 }
 
-StoredColour toStored(const QColor& colour) {
-    return MakeStoredColour(colour.red(), colour.green(), colour.blue());
+ColorRef toStored(const QColor& colour) {
+    return Rgb(colour.red(), colour.green(), colour.blue());
 }
 
 } // namespace

@@ -241,7 +241,8 @@ void TextControlWidget::paintEvent(QPaintEvent* event) {
     const DisplayList& list = displayList();
     const QRect area = event->rect();
     QPainter painter(viewport());
-    QColor back = control_->IsReadOnly() ? QColor(244, 254, 255) : ToQColor(settings_.colours.back);
+    QColor back = control_->IsReadOnly() ? ToQColor(ColorSet::kReadOnlyBack)
+                                         : ToQColor(settings_.colours.back);
     painter.fillRect(area, back);
     const int height = metrics_->lineHeight();
     const TextRect rect = control_->GetRect();

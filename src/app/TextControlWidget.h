@@ -17,7 +17,7 @@ namespace tsk {
 // How the owner wants the text shown: colours, the overlay over the text,
 // the gutter and the caret-row underline.
 struct DisplaySettings {
-    ColourSet colours = ColourSet::Defaults();
+    ColorSet colours = ColorSet{};
     bool colouring = false; // the overlay: coloured characters and marks
     bool texAware = false;
     bool calcMode = false;

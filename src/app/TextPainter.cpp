@@ -16,7 +16,7 @@ const QString kEnglishMarkFace = QStringLiteral("Helv");
 
 } // namespace
 
-QColor ToQColor(StoredColour colour) {
+QColor ToQColor(ColorRef colour) {
     return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 

@@ -17,7 +17,7 @@ struct TextColours {
     QColor selectedText;
 };
 
-QColor ToQColor(StoredColour colour);
+QColor ToQColor(ColorRef colour);
 
 // Draws the rows of a display list: the selection, the characters in the
 // colours of their runs (one glyph run per stretch of one colour and font, at

@@ -92,7 +92,7 @@ private slots:
         const std::vector<tsk::ColourRun>& runs = view.displayList().rows.front().runs;
         QCOMPARE(runs.size(), std::size_t(1));
         QCOMPARE(runs.front().start, 1);
-        QCOMPARE(runs.front().colour, tsk::StoredColour(0x0000ff00));
+        QCOMPARE(runs.front().colour, tsk::ColorRef(0x0000ff00));
     }
 
     void lineNumberKeysSwitchTheGutter() {

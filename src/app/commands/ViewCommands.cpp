@@ -1,4 +1,5 @@
 #include "MenuLayout.h"
+#include "assist/AssistMenus.h"
 #include "commands/CommandSpec.h"
 
 #include <array>
@@ -6,7 +7,7 @@
 namespace tsk {
 
 std::span<const CommandSpec> viewCommands() {
-    static const std::array<CommandSpec, 19> table{{
+    static const std::array<CommandSpec, 20> table{{
         {"TeXBar", 32855, 32857, "TeX バーの表示 (&B)\tCtrl+B", "TeX Bar (&B) \tCtrl+B", "Ctrl+B",
          "Ctrl+B", "TeX ツールバーの表示と非表示を切り替えます。\nTeX バー",
          "Show or hide the TeX toolbar\nTeX Bar"},
@@ -102,6 +103,15 @@ std::span<const CommandSpec> viewCommands() {
         {"LogicalLineNo", 32884, 32887, "論理行番号表示 (&L)\tCtrl+4",
          "Logical Line No. (&L)\tCtrl+4", "Ctrl+4", "Ctrl+4", "改行ごとに行番号を表示します。",
          "Number the lines between line feeds"},
+        {"SetColor",
+         32920,
+         32921,
+         "色の設定",
+         "Set Color",
+         {},
+         {},
+         "テキスト・背景・文字の色を設定します。",
+         "Set colors of text, backgorund and characters."},
         {"RightClickMenu",
          32811,
          32811,
@@ -123,6 +133,7 @@ MenuEntry viewMenu(bool english) {
         {MenuEntry::Kind::Command, "CaretPosition"},
         {MenuEntry::Kind::Separator, {}},
         {MenuEntry::Kind::Command, "Coloring"},
+        {MenuEntry::Kind::Command, "SetColor"},
         {MenuEntry::Kind::Command, "PhysicalLineNo"},
         {MenuEntry::Kind::Command, "LogicalLineNo"},
         {MenuEntry::Kind::Separator, {}},
@@ -132,6 +143,8 @@ MenuEntry viewMenu(bool english) {
     };
     if (!english)
         entries.push_back({MenuEntry::Kind::Command, "RightClickMenu"});
+    for (MenuEntry& entry : assistViewEntries(english))
+        entries.push_back(std::move(entry));
     return {MenuEntry::Kind::Popup, english ? "View (&V)" : "表示 (&V)", entries};
 }
 

@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-using tsk::ColourSet;
+using tsk::ColorSet;
 using tsk::DisplayOptions;
 using tsk::GutterNumber;
 using tsk::Mark;
 using tsk::MarkKind;
-using tsk::StoredColour;
+using tsk::ColorRef;
 using tsk::TextControl;
 
 namespace {
@@ -22,15 +22,15 @@ namespace {
 // "\\]", 'u'/'v' for the user strings, '.' for the text colour.
 constexpr std::string_view kMarkers = "${}%\\[]()ab";
 
-ColourSet distinctColours() {
-    ColourSet colours = ColourSet::Defaults();
+ColorSet distinctColours() {
+    ColorSet colours = ColorSet{};
     for (std::size_t i = 0; i < colours.characters.size(); ++i)
-        colours.characters[i] = StoredColour(i + 1);
-    colours.userColours.fill(StoredColour(100));
+        colours.characters[i] = ColorRef(i + 1);
+    colours.userColors.fill(ColorRef(100));
     return colours;
 }
 
-char markerOf(StoredColour colour) {
+char markerOf(ColorRef colour) {
     if (colour == tsk::TexColouring::kUncoloured)
         return '.';
     if (colour >= 1 && colour <= kMarkers.size())
@@ -38,11 +38,11 @@ char markerOf(StoredColour colour) {
     return colour == 100 ? 'u' : colour == 200 ? 'v' : '?';
 }
 
-std::string colourMarkers(std::string_view text, bool texAware, const ColourSet& colours) {
+std::string colourMarkers(std::string_view text, bool texAware, const ColorSet& colours) {
     tsk::TexColouring colouring(text, 0, int(text.size()), texAware);
     colouring.paintAll(colours);
     std::string markers;
-    for (StoredColour colour : colouring.colours())
+    for (ColorRef colour : colouring.colours())
         markers += markerOf(colour);
     return markers;
 }
@@ -71,18 +71,18 @@ TEST(TexColouringTest, PaintsPatternsInPaintingOrder) {
         {"plain percent is one character", "a%bc", false, ".%.."},
         {"comment at the very start", "%a\r\n$", true, "%%..$"},
     };
-    const ColourSet colours = distinctColours();
+    const ColorSet colours = distinctColours();
     for (const ColouringCase& c : cases)
         EXPECT_EQ(colourMarkers(c.text, c.texAware, colours), c.expected) << c.name;
 }
 
 TEST(TexColouringTest, UserStringsSkipEmptyAndTextColoured) {
-    ColourSet colours = distinctColours();
+    ColorSet colours = distinctColours();
     colours.userStrings[0] = "ab";
-    colours.userColours[0] = colours.text;
+    colours.userColors[0] = colours.text;
     colours.userStrings[2] = "cd";
     colours.userStrings[3] = "x{";
-    colours.userColours[3] = 200;
+    colours.userColors[3] = 200;
     EXPECT_EQ(colourMarkers("ab cd x{ %cd", true, colours), "...uu.vv.%%%");
 }
 
@@ -133,7 +133,7 @@ protected:
 
     tsk::test::FixedTextMetrics metrics;
     TextControl control;
-    ColourSet colours = ColourSet::Defaults();
+    ColorSet colours = ColorSet{};
     DisplayOptions options;
 };
 
@@ -243,8 +243,8 @@ TEST_F(DisplayWindowTest, RunsPerRow) {
     control.SetWindowText("$x$\r\n\\a{b}");
     tsk::DisplayList list = tsk::BuildDisplayList(control, options);
     ASSERT_EQ(list.rows.size(), 2u);
-    const StoredColour red = tsk::MakeStoredColour(255, 0, 0);
-    const StoredColour blue = tsk::MakeStoredColour(0, 0, 255);
+    const ColorRef red = tsk::Rgb(255, 0, 0);
+    const ColorRef blue = tsk::Rgb(0, 0, 255);
     EXPECT_EQ(list.rows[0].runs, (std::vector<tsk::ColourRun>{{0, 1, red}, {2, 3, red}}));
     EXPECT_EQ(list.rows[1].runs,
               (std::vector<tsk::ColourRun>{{5, 7, blue}, {7, 8, red}, {9, 10, red}}));

@@ -11,9 +11,9 @@ namespace {
 // Stretches of equal colour, left out where the text colour shows.
 std::vector<ColourRun> runsOfRow(const DisplayRow& row, const TexColouring& colouring, int from) {
     std::vector<ColourRun> runs;
-    const std::vector<StoredColour>& colours = colouring.colours();
+    const std::vector<ColorRef>& colours = colouring.colours();
     for (int at = row.start; at < row.end; ++at) {
-        StoredColour colour = colours[std::size_t(at - from)];
+        ColorRef colour = colours[std::size_t(at - from)];
         if (colour == TexColouring::kUncoloured)
             continue;
         if (!runs.empty() && runs.back().end == at && runs.back().colour == colour)

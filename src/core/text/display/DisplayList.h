@@ -1,7 +1,7 @@
 #pragma once
 
+#include "text/ColorSet.h"
 #include "text/TextControl.h"
-#include "text/display/ColourSet.h"
 
 #include <optional>
 #include <vector>
@@ -12,7 +12,7 @@ namespace tsk {
 struct ColourRun {
     int start = 0; // byte offsets into the text
     int end = 0;
-    StoredColour colour = 0;
+    ColorRef colour = 0;
     bool operator==(const ColourRun&) const = default;
 };
 
@@ -57,7 +57,7 @@ struct MarkFontWidths {
 };
 
 struct DisplayOptions {
-    const ColourSet* colours = nullptr; // nullptr: nothing over the text
+    const ColorSet* colours = nullptr; // nullptr: nothing over the text
     bool texAware = true;
     bool calcMode = false;
     bool english = false;

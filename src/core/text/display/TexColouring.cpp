@@ -37,16 +37,9 @@ TexColouring::TexColouring(std::string_view text, int from, int to, bool texAwar
     lastLineEnd_.back() = lineEnd;
 }
 
-void TexColouring::paintAll(const ColourSet& colours) {
-    for (std::string_view pattern : ColourSet::kCharacterPatterns) {
-        if (pattern != "%")
-            paintPattern(pattern, colours.characterColour(pattern));
-    }
-    for (std::size_t i = 0; i < colours.userStrings.size(); ++i) {
-        if (!colours.userStrings[i].empty() && colours.userColours[i] != colours.text)
-            paintPattern(colours.userStrings[i], colours.userColours[i]);
-    }
-    paintPattern("%", colours.characterColour("%"));
+void TexColouring::paintAll(const ColorSet& colours) {
+    for (const PatternColor& pattern : colours.patternsInPaintingOrder())
+        paintPattern(pattern.pattern, pattern.color);
 }
 
 int TexColouring::find(std::string_view pattern, int from) const {
@@ -84,12 +77,12 @@ int TexColouring::commandEnd(int backslash) const {
     return int(std::min(at, std::size_t(to_)));
 }
 
-void TexColouring::fill(int start, int end, StoredColour colour) {
+void TexColouring::fill(int start, int end, ColorRef colour) {
     std::fill(colours_.begin() + (start - from_), colours_.begin() + (std::min(end, to_) - from_),
               colour);
 }
 
-void TexColouring::paintPattern(std::string_view pattern, StoredColour colour) {
+void TexColouring::paintPattern(std::string_view pattern, ColorRef colour) {
     if (pattern.empty())
         return;
     const int length = int(pattern.size());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/display/ColourSet.h"
+#include "text/ColorSet.h"
 
 #include <string_view>
 #include <vector>
@@ -14,7 +14,7 @@ namespace tsk {
 class TexColouring {
 public:
     // Bytes the overlay leaves in the text colour.
-    static constexpr StoredColour kUncoloured = 0xFFFFFFFF;
+    static constexpr ColorRef kUncoloured = 0xFFFFFFFF;
 
     // `text` is the whole text; the passes look at [from, to) only (the
     // visible part), but the test for an escaping backslash may look at the
@@ -24,12 +24,12 @@ public:
 
     // All passes in painting order: the characters `$ { } \ [ ] ( ) \[ \]`,
     // the user strings (unless empty or in the text colour), then `%`.
-    void paintAll(const ColourSet& colours);
+    void paintAll(const ColorSet& colours);
     // One pattern in one colour.
-    void paintPattern(std::string_view pattern, StoredColour colour);
+    void paintPattern(std::string_view pattern, ColorRef colour);
 
     // One entry per byte of [from, to).
-    const std::vector<StoredColour>& colours() const { return colours_; }
+    const std::vector<ColorRef>& colours() const { return colours_; }
 
 private:
     // Next occurrence of `pattern` that begins a character, or -1.
@@ -38,13 +38,13 @@ private:
     int commentEnd(int percent) const;
     int commandEnd(int backslash) const;
     bool escaped(int offset) const;
-    void fill(int start, int end, StoredColour colour);
+    void fill(int start, int end, ColorRef colour);
 
     std::string_view text_;
     int from_;
     int to_;
     bool texAware_;
-    std::vector<StoredColour> colours_;
+    std::vector<ColorRef> colours_;
     std::vector<bool> charStart_;
     // Per byte of [from, to]: the last `%` before it and the last CR of a
     // CR LF pair that ends before it, -1 when none.
