@@ -8,9 +8,9 @@ namespace tsk {
 
 class MainFrame;
 
-// The indicators beside the status panes: the name of the TeX file registered
-// for the document, and whether the input method is composing Japanese
-// ("「あ」") or keys come in directly ("[A]", Japanese interface only).
+// The input-method indicator beside the status panes: "「あ」" while the input
+// method composes Japanese, "[A]" once keys come in directly. Shown with the
+// Japanese interface while the text can be edited.
 class IndicatorPanes : public QObject {
     Q_OBJECT
 
@@ -21,7 +21,6 @@ public:
 
 private:
     MainFrame& frame_;
-    QLabel* texFile_;
     QLabel* inputMethod_;
     bool composing_ = false;
 };
