@@ -71,6 +71,7 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
     installEvaluatorFeatures(*this);
     installColorFeatures(*this);
     installAssistFeatures(*this);
+    installRecoveryFeatures(*this);
     createActions();
     bars_ = new FrameBars(*this);
     new IndicatorPanes(*this);
@@ -277,6 +278,7 @@ bool MainFrame::openDocumentFile(const std::string& path) {
     view_->OnInitialUpdate();
     updateTitle();
     idle_->schedule();
+    emit documentOpened();
     return true;
 }
 
@@ -286,6 +288,7 @@ void MainFrame::newDocument() {
     document_.UpdateAllViews(nullptr, hint::kRenamed);
     updateTitle();
     idle_->schedule();
+    emit documentOpened();
 }
 
 void MainFrame::onFileNew() {

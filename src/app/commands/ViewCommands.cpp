@@ -136,6 +136,7 @@ MenuEntry viewMenu(bool english) {
         {MenuEntry::Kind::Command, "SetColor"},
         {MenuEntry::Kind::Command, "PhysicalLineNo"},
         {MenuEntry::Kind::Command, "LogicalLineNo"},
+        {MenuEntry::Kind::Command, "Recovery"},
         {MenuEntry::Kind::Separator, {}},
         {MenuEntry::Kind::Command, "TeXBar"},
         {MenuEntry::Kind::Command, "RestoreWindow"},
