@@ -7,6 +7,8 @@
 #include "prompt/Prompter.h"
 #include "settings/CommandLine.h"
 #include "settings/SettingsStore.h"
+#include "tex/CompileTarget.h"
+#include "text/display/GutterNumbers.h"
 #include "view/CaretMemory.h"
 #include "view/Navigation.h"
 #include "view/Overwrite.h"
@@ -67,6 +69,7 @@ EditorView::EditorView(SettingsStore& settings, Prompter& prompter, Document& do
     viewLogFontStored_ = viewLogFont_;
     LoadFontSetting(settings_, "PrintFont", printLogFont_);
     printLogFontStored_ = printLogFont_;
+    colours_ = ColorSet::Read(settings_);
     applyScreenFont();
     control().AddChangeListener([this](const TextChange& change) { onTextChanged(change); });
     document_.AddView(this);
@@ -91,6 +94,28 @@ void EditorView::setDocumentText(std::string text) {
 void EditorView::onTextChanged(const TextChange& change) {
     if (!settingText_ && !change.wholeText)
         document_.SetModifiedFlag(true);
+    // A digit more or less in the line count changes the gutter's width.
+    if (m_nLineNumMode != 0 &&
+        GutterTemplate(control(), m_nLineNumMode).size() != gutterTemplateLength_) {
+        applyLineNumberMode(m_nLineNumMode);
+        refresh();
+    }
+}
+
+void EditorView::applyDisplaySettings() {
+    DisplaySettings display;
+    display.colours = colours_;
+    display.colouring = m_bColouring != 0;
+    std::string path = document_.GetPathName();
+    display.texAware = IsTexAware(SplitPath(path).extension,
+                                  CompileTarget::forDocument(path, settings_).extension);
+    display.calcMode = m_bCalcMode != 0;
+    display.english = english();
+    display.lineNumberMode = m_nLineNumMode;
+    display.calcRuler = m_bCalcMode && m_nLineNumMode == 1;
+    display.tabWidth = m_nTabWidth;
+    display.underline = m_bLineMarker != 0;
+    setDisplaySettings(display);
 }
 
 void EditorView::OnInitialUpdate() {
@@ -166,6 +191,9 @@ void EditorView::OnUpdate(DocumentView*, int hint) {
         initialUpdateKeepingPlace();
         renaming_ = false;
         break;
+    case hint::kColours:
+        colours_ = ColorSet::Read(settings_);
+        break;
     case hint::kReloaded:
         if (document_.cutAtNul())
             control().SetReadOnly(true);
@@ -200,10 +228,10 @@ void EditorView::applyLineNumberMode(int mode) {
         m_nLineNumMode = 0;
     m_nGutterWidth = 10;
     if (m_nLineNumMode != 0) {
-        int lines = std::max(control().GetLineCount(), control().VisibleLineCount());
-        QString widest = QStringLiteral("  %1:").arg(lines);
-        m_nGutterWidth =
-            fontMetrics().horizontalAdvance(widest) + control().GetMetrics().lineHeight();
+        std::string widest = GutterTemplate(control(), m_nLineNumMode);
+        gutterTemplateLength_ = widest.size();
+        m_nGutterWidth = fontMetrics().horizontalAdvance(QString::fromStdString(widest)) +
+                         control().GetMetrics().lineHeight();
     }
     control().SetMargins(m_nGutterWidth, 0);
     if (m_bCalcMode && m_nLineNumMode == 1) {
@@ -211,6 +239,47 @@ void EditorView::applyLineNumberMode(int mode) {
         rect.top = control().GetMetrics().lineHeight();
         control().SetRect(rect);
     }
+    applyDisplaySettings();
+}
+
+void EditorView::setLineNumberMode(int mode) {
+    settings_.WriteProfileInt("Settings", "Line", mode);
+    applyLineNumberMode(mode);
+    refresh();
+}
+
+void EditorView::togglePhysicalLineNumbers() {
+    setLineNumberMode(m_nLineNumMode == 0 ? 1 : 0);
+}
+
+void EditorView::toggleLogicalLineNumbers() {
+    if (m_bCalcMode)
+        return;
+    setLineNumberMode(m_nLineNumMode == 2 ? 0 : 2);
+}
+
+void EditorView::toggleColouring() {
+    m_bColouring = m_bColouring ? 0 : 1;
+    document_.UpdateAllViews(nullptr, hint::kCommon);
+    settings_.WriteProfileInt("Settings", "Enter", m_bColouring);
+}
+
+// In overwrite mode a commit replaces as many bytes as it brings.
+void EditorView::commitText(const QString& text) {
+    int base = control().GetSel().start;
+    if (!typeText(text))
+        return;
+    if (!insertMode() && control().GetSel().start > base) {
+        int caret = control().GetSel().start;
+        if (std::optional<Overwrite::Range> range =
+                Overwrite::CommitOverwriteRange(control().Text(), caret, base)) {
+            control().SetSel(range->start, range->end);
+            control().ReplaceSel("", true);
+            control().SetSel(caret, caret);
+        }
+    }
+    if (m_bKeepCaretColumn)
+        rememberedCaretX_ = std::max(0, control().GetCaretRect().left);
 }
 
 void EditorView::resizeEvent(QResizeEvent* event) {
@@ -297,7 +366,7 @@ void EditorView::changeTabStops() {
     m_nTabWidth = toEight ? 8 : 4;
     control().SetTabStops(m_nTabWidth * 4);
     settings_.WriteProfileInt("Settings", "TabStops", m_nTabWidth);
-    refresh();
+    applyDisplaySettings();
 }
 
 void EditorView::chooseFont() {

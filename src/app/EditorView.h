@@ -46,6 +46,10 @@ public:
     void changeTabStops();
     void chooseFont();
     void toggleKeepCaretColumn();
+    void toggleColouring();
+    // Ctrl+3 and Ctrl+4: physical or logical numbers on, or off again.
+    void togglePhysicalLineNumbers();
+    void toggleLogicalLineNumbers();
     void toggleOwnContextMenu() { m_bOwnContextMenu = !m_bOwnContextMenu; }
     // Switches the calculation mode with the view settings that go with it:
     // word wrap, the tab width in characters and the line-number mode (stored
@@ -86,6 +90,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void commitText(const QString& text) override;
 
 private:
     void normalizeLineEnds();
@@ -97,6 +102,8 @@ private:
     void applyScreenFont();
     void overwriteCharacterUnderCaret(QKeyEvent* event);
     void onTextChanged(const TextChange& change);
+    void applyDisplaySettings();
+    void setLineNumberMode(int mode);
 
     SettingsStore& settings_;
     Prompter& prompter_;
@@ -108,6 +115,8 @@ private:
     int m_nTabWidth = 8;
     int m_nLineNumMode = 0;
     int m_nGutterWidth = 10;
+    std::size_t gutterTemplateLength_ = 0;
+    ColorSet colours_;
     int m_bColouring = 1;
     int m_bLineMarker = 1;
     int m_nPrintMargin = 1;

@@ -7,6 +7,7 @@
 #include "FrameBars.h"
 #include "FramePlacement.h"
 #include "IdleNotifier.h"
+#include "IndicatorPanes.h"
 #include "MenuLayout.h"
 #include "commands/CommandCatalog.h"
 #include "document/Document.h"
@@ -75,6 +76,7 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
     installRecoveryFeatures(*this);
     createActions();
     bars_ = new FrameBars(*this);
+    new IndicatorPanes(*this);
     buildMenus();
     setAcceptDrops(true);
     // Coming back from another program, not every activation of a window of
@@ -152,6 +154,15 @@ void MainFrame::registerViewCommands() {
     router_.add(
         Level::View, "CaretPosition", [view] { view->toggleKeepCaretColumn(); },
         [view](CommandState& state) { state.checked = view->keepCaretColumn(); });
+    router_.add(
+        Level::View, "Coloring", [view] { view->toggleColouring(); },
+        [view](CommandState& state) { state.checked = view->colouring(); });
+    router_.add(
+        Level::View, "PhysicalLineNo", [view] { view->togglePhysicalLineNumbers(); },
+        [view](CommandState& state) { state.checked = view->lineNumberMode() == 1; });
+    router_.add(
+        Level::View, "LogicalLineNo", [view] { view->toggleLogicalLineNumbers(); },
+        [view](CommandState& state) { state.checked = view->lineNumberMode() == 2; });
     router_.add(
         Level::View, "RightClickMenu", [view] { view->toggleOwnContextMenu(); },
         [view](CommandState& state) { state.checked = view->ownContextMenu(); });

@@ -2,9 +2,12 @@
 
 #include "ClipboardBytes.h"
 #include "sjis/Cp932Codec.h"
+#include "text/display/GutterNumbers.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -54,9 +57,15 @@ TextControlWidget::TextControlWidget(QWidget* parent)
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setAutoFillBackground(false);
     control_->SetWordWrap(true);
-    control_->AddChangeListener([this](const TextChange&) { refresh(); });
+    control_->AddChangeListener([this](const TextChange& change) {
+        noteChange(change);
+        refresh();
+    });
     dragScroll_.setInterval(kDragScrollMs);
     connect(&dragScroll_, &QTimer::timeout, this, &TextControlWidget::dragScrollStep);
+    rebuildPainter();
+    blinkTimer_.setInterval(std::max(100, QApplication::cursorFlashTime() / 2));
+    connect(&blinkTimer_, &QTimer::timeout, this, &TextControlWidget::blinkCaret);
 }
 
 TextControlWidget::~TextControlWidget() = default;
@@ -65,12 +74,28 @@ void TextControlWidget::setTextFont(const QFont& font) {
     auto metrics = std::make_unique<QtTextMetrics>(font);
     control_->SetMetrics(*metrics);
     metrics_ = std::move(metrics);
+    rebuildPainter();
+    refresh();
+}
+
+void TextControlWidget::rebuildPainter() {
+    painter_ = std::make_unique<TextPainter>(metrics_->font(), metrics_->lineHeight(),
+                                             metrics_->ascent(), settings_.english);
+    fullRepaint_ = true;
+}
+
+void TextControlWidget::setDisplaySettings(const DisplaySettings& settings) {
+    bool english = settings.english != settings_.english;
+    settings_ = settings;
+    if (english)
+        rebuildPainter();
+    fullRepaint_ = true;
     refresh();
 }
 
 void TextControlWidget::refresh() {
     syncScrollBars();
-    viewport()->update();
+    scheduleRepaint();
     emit caretMoved();
 }
 
@@ -81,8 +106,10 @@ void TextControlWidget::syncScrollBars() {
     verticalScrollBar()->setPageStep(control_->VisibleLineCount());
     verticalScrollBar()->setValue(control_->GetFirstVisibleLine());
     int widest = 0;
-    for (const DisplayRow& row : control_->GetVisibleRows())
-        widest = std::max(widest, row.x.empty() ? 0 : row.x.back());
+    if (!control_->IsWordWrap()) {
+        for (const DisplayRow& row : control_->GetVisibleRows())
+            widest = std::max(widest, row.x.empty() ? 0 : row.x.back());
+    }
     int scroll = control_->GetHorizontalScroll();
     int reach =
         std::max(scroll, widest + scroll - viewport()->width() + metrics_->averageCharWidth());
@@ -106,49 +133,206 @@ void TextControlWidget::resizeEvent(QResizeEvent* event) {
     refresh();
 }
 
-void TextControlWidget::paintEvent(QPaintEvent*) {
+TextControlWidget::PaintedState TextControlWidget::currentState() const {
+    PaintedState state;
+    state.firstLine = control_->GetFirstVisibleLine();
+    state.horizontalScroll = control_->GetHorizontalScroll();
+    state.lineCount = control_->GetLineCount();
+    state.leftMargin = control_->GetLeftMargin();
+    state.rectTop = control_->GetRect().top;
+    state.caretRow = control_->LineFromChar(control_->ActiveOffset());
+    TextSelection selection = control_->GetSel();
+    if (selection.start != selection.end) {
+        state.selectionFirstRow = control_->LineFromChar(selection.start);
+        state.selectionLastRow = control_->LineFromChar(selection.end);
+    }
+    return state;
+}
+
+// Repaints the rows an edit, the caret or the selection touched; anything
+// that moves all rows (scrolling, a row more or less, the gutter) repaints
+// the whole window.
+void TextControlWidget::scheduleRepaint() {
+    list_.reset();
+    preeditLayout_.reset();
+    PaintedState now = currentState();
+    PaintedState before = painted_;
+    before.caretRow = now.caretRow;
+    before.selectionFirstRow = now.selectionFirstRow;
+    before.selectionLastRow = now.selectionLastRow;
+    if (fullRepaint_ || !preedit_.isEmpty() || before != now) {
+        viewport()->update();
+    } else {
+        QRegion region;
+        addRows(region, painted_.caretRow, painted_.caretRow);
+        addRows(region, now.caretRow, now.caretRow);
+        addRows(region, painted_.selectionFirstRow, painted_.selectionLastRow);
+        addRows(region, now.selectionFirstRow, now.selectionLastRow);
+        if (changedRows_)
+            addRows(region, changedRows_->first, changedRows_->second);
+        viewport()->update(region);
+    }
+    painted_ = now;
+    fullRepaint_ = false;
+    changedRows_.reset();
+    caretShown_ = true;
+    if (hasFocus())
+        blinkTimer_.start();
+}
+
+// A row's strip reaches one pixel into the next row, where the caret-row
+// underline stands.
+void TextControlWidget::addRows(QRegion& region, int firstRow, int lastRow) const {
+    if (firstRow < 0)
+        return;
+    int height = metrics_->lineHeight();
+    int top = control_->GetRect().top + (firstRow - control_->GetFirstVisibleLine()) * height;
+    int bottom = top + (lastRow - firstRow + 1) * height + 1;
+    region += QRect(0, top, viewport()->width(), bottom - top);
+}
+
+// An edit changes the colours of its own lines only: comments and commands
+// end at the line end.
+void TextControlWidget::noteChange(const TextChange& change) {
+    if (change.wholeText) {
+        fullRepaint_ = true;
+        return;
+    }
+    const TextControl& control = *control_;
+    int firstLogical = control.LogicalLineFromChar(change.offset);
+    int lastLogical = control.LogicalLineFromChar(change.offset + change.insertedLength);
+    int first = control.LineFromChar(control.LogicalLineIndex(firstLogical));
+    int last = lastLogical + 1 < control.GetLogicalLineCount()
+                   ? control.LineFromChar(control.LogicalLineIndex(lastLogical + 1))
+                   : control.GetLineCount() - 1;
+    if (changedRows_) {
+        first = std::min(first, changedRows_->first);
+        last = std::max(last, changedRows_->second);
+    }
+    changedRows_ = {first, last};
+}
+
+DisplayOptions TextControlWidget::displayOptions() const {
+    DisplayOptions options;
+    if (settings_.colouring && !control_->IsReadOnly())
+        options.colours = &settings_.colours;
+    options.texAware = settings_.texAware;
+    options.calcMode = settings_.calcMode;
+    options.english = settings_.english;
+    options.lineNumberMode = settings_.lineNumberMode;
+    options.tabWidth = settings_.tabWidth;
+    options.markWidths = painter_->markWidths();
+    return options;
+}
+
+const DisplayList& TextControlWidget::displayList() const {
+    PaintedState state = currentState();
+    if (!list_ || listState_ != state) {
+        DisplayOptions options = displayOptions();
+        list_ = BuildDisplayList(*control_, options);
+        preeditLayout_.emplace(*control_, options, preedit_, preeditAttributes_);
+        preeditLayout_->apply(*list_);
+        listState_ = state;
+    }
+    return *list_;
+}
+
+TextColours TextControlWidget::textColours() const {
+    if (control_->IsReadOnly())
+        return {Qt::black, palette().highlight().color(), palette().highlightedText().color()};
+    return {ToQColor(settings_.colours.text), palette().highlight().color(),
+            palette().highlightedText().color()};
+}
+
+void TextControlWidget::paintEvent(QPaintEvent* event) {
+    const DisplayList& list = displayList();
+    const QRect area = event->rect();
     QPainter painter(viewport());
-    painter.fillRect(viewport()->rect(), palette().base());
+    QColor back = control_->IsReadOnly() ? ToQColor(ColorSet::kReadOnlyBack)
+                                         : ToQColor(settings_.colours.back);
+    painter.fillRect(area, back);
+    const int height = metrics_->lineHeight();
+    const TextRect rect = control_->GetRect();
+    painter.save();
+    painter.setClipRect(
+        area.intersected(QRect(rect.left, 0, viewport()->width(), viewport()->height())));
+    const TextColours colours = textColours();
+    paintPreeditDecorations(painter, false);
+    for (const DisplayListRow& row : list.rows) {
+        if (row.row.y < area.bottom() + 1 && row.row.y + height > area.top())
+            painter_->paintRow(painter, row, colours);
+    }
+    if (list.endOfText)
+        painter_->paintMark(painter, *list.endOfText);
+    paintPreeditDecorations(painter, true);
+    painter.restore();
     painter.setFont(metrics_->font());
-    for (const DisplayRow& row : control_->GetVisibleRows())
-        paintRow(painter, row);
+    paintGutter(painter, area);
     for (const Overlay& overlay : overlays_)
         overlay(painter);
+    if (showsUnderline()) {
+        int y = caretRect().top() + height;
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawLine(14, y, viewport()->width() - 10, y);
+    }
     paintCaret(painter);
 }
 
-void TextControlWidget::paintRow(QPainter& painter, const DisplayRow& row) {
-    int height = metrics_->lineHeight();
-    if (row.selectionLeft >= 0) {
-        int right = row.selectionRight + (row.lineEndSelected ? metrics_->averageCharWidth() : 0);
-        painter.fillRect(row.selectionLeft, row.y, right - row.selectionLeft, height,
-                         palette().highlight());
+bool TextControlWidget::showsUnderline() const {
+    TextSelection selection = control_->GetSel();
+    return settings_.underline && !control_->IsReadOnly() && hasFocus() &&
+           selection.start == selection.end && preedit_.isEmpty();
+}
+
+void TextControlWidget::paintPreeditDecorations(QPainter& painter, bool underlines) {
+    if (!preeditLayout_ || !preeditLayout_->active())
+        return;
+    if (!underlines) {
+        for (const PreeditLayout::Highlight& highlight : preeditLayout_->highlights())
+            painter.fillRect(highlight.rect, highlight.brush);
+        return;
     }
-    int baseline = row.y + metrics_->ascent();
-    for (std::size_t i = 0; i < row.text.size(); ++i) {
-        char16_t ch = row.text[i];
-        if (ch == u'\t')
-            continue;
-        bool selected = row.selectionLeft >= 0 && row.x[i] >= row.selectionLeft &&
-                        row.x[i] < row.selectionRight;
-        painter.setPen(selected ? palette().highlightedText().color() : palette().text().color());
-        painter.drawText(row.x[i], baseline, QString(QChar(ch)));
+    for (const QRect& line : preeditLayout_->underlines())
+        painter.fillRect(line, ToQColor(settings_.colours.text));
+}
+
+void TextControlWidget::paintGutter(QPainter& painter, const QRect& area) {
+    if (settings_.lineNumberMode == 0 || control_->IsReadOnly())
+        return;
+    const int right = control_->GetLeftMargin() - 10;
+    const int height = metrics_->lineHeight();
+    painter.fillRect(QRect(0, 0, right, viewport()->height()).intersected(area),
+                     QColor(240, 240, 255));
+    painter.setPen(QColor(100, 100, 255));
+    for (const GutterNumber& number :
+         GutterNumbers(*control_, settings_.lineNumberMode, settings_.calcRuler)) {
+        QRect cell(0, number.row * height, right, height);
+        if (cell.intersects(area))
+            painter.drawText(cell, Qt::AlignRight | Qt::AlignTop,
+                             QString::number(number.number) + QLatin1Char(':'));
     }
 }
 
-void TextControlWidget::paintCaret(QPainter& painter) {
-    if (!hasFocus() && preedit_.isEmpty())
-        return;
+QRect TextControlWidget::caretRect() const {
+    displayList();
+    if (preeditLayout_ && preeditLayout_->active())
+        return preeditLayout_->caret().value_or(QRect());
     TextRect caret = control_->GetCaretRect();
-    if (!preedit_.isEmpty()) {
-        int width = QFontMetrics(metrics_->font()).horizontalAdvance(preedit_);
-        painter.fillRect(caret.left, caret.top, width, caret.bottom - caret.top, palette().base());
-        painter.setPen(palette().text().color());
-        painter.drawText(caret.left, caret.top + metrics_->ascent(), preedit_);
-        painter.drawLine(caret.left, caret.bottom - 1, caret.left + width, caret.bottom - 1);
+    return QRect(caret.left, caret.top, 2, caret.bottom - caret.top);
+}
+
+void TextControlWidget::paintCaret(QPainter& painter) {
+    QRect caret = caretRect();
+    if (hasFocus() && caretShown_ && caret.isValid())
+        painter.fillRect(caret, ToQColor(settings_.colours.text));
+}
+
+// Only the caret's own pixels are repainted.
+void TextControlWidget::blinkCaret() {
+    if (!hasFocus())
         return;
-    }
-    painter.fillRect(caret.left, caret.top, 2, caret.bottom - caret.top, palette().text());
+    caretShown_ = !caretShown_;
+    viewport()->update(caretRect());
 }
 
 bool TextControlWidget::typeBytes(std::string_view bytes) {
@@ -295,9 +479,10 @@ void TextControlWidget::keyPressEvent(QKeyEvent* event) {
     QString typed = event->text();
     bool printable = !typed.isEmpty() && typed.at(0).isPrint() &&
                      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (printable)
+    if (printable) {
+        emit inputMethodUsed(false);
         typeText(typed);
-    else
+    } else
         QAbstractScrollArea::keyPressEvent(event);
 }
 
@@ -356,20 +541,24 @@ void TextControlWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TextControlWidget::inputMethodEvent(QInputMethodEvent* event) {
     if (!event->commitString().isEmpty())
-        typeText(event->commitString());
+        commitText(event->commitString());
+    bool composing = !event->preeditString().isEmpty();
+    if (composing || !preedit_.isEmpty())
+        fullRepaint_ = true;
     preedit_ = event->preeditString();
-    viewport()->update();
+    preeditAttributes_ = event->attributes();
+    refresh();
+    if (composing)
+        emit inputMethodUsed(true);
+    QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
     event->accept();
 }
 
 QVariant TextControlWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
     switch (query) {
     case Qt::ImCursorRectangle:
-    case Qt::ImAnchorRectangle: {
-        TextRect caret = control_->GetCaretRect();
-        QPoint origin = viewport()->geometry().topLeft();
-        return QRect(origin.x() + caret.left, origin.y() + caret.top, 1, caret.bottom - caret.top);
-    }
+    case Qt::ImAnchorRectangle:
+        return caretRect().translated(viewport()->geometry().topLeft());
     case Qt::ImFont:
         return metrics_->font();
     case Qt::ImEnabled:
@@ -381,11 +570,14 @@ QVariant TextControlWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 void TextControlWidget::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
+    caretShown_ = true;
+    blinkTimer_.start();
     viewport()->update();
 }
 
 void TextControlWidget::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
+    blinkTimer_.stop();
     viewport()->update();
 }
 

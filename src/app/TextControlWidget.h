@@ -1,14 +1,32 @@
 #pragma once
 
+#include "PreeditLayout.h"
 #include "QtTextMetrics.h"
+#include "TextPainter.h"
 #include "text/TextControl.h"
+#include "text/display/DisplayList.h"
 
 #include <QAbstractScrollArea>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tsk {
+
+// How the owner wants the text shown: colours, the overlay over the text,
+// the gutter and the caret-row underline.
+struct DisplaySettings {
+    ColorSet colours = ColorSet{};
+    bool colouring = false; // the overlay: coloured characters and marks
+    bool texAware = false;
+    bool calcMode = false;
+    bool english = false;
+    int lineNumberMode = 0;
+    bool calcRuler = false; // the top row is the calculation ruler's
+    int tabWidth = 8;
+    bool underline = false;
+};
 
 // The editor window over a core TextControl: paints the visible rows, the
 // selection and the caret, and turns keys, mouse, input methods and the
@@ -41,8 +59,15 @@ public:
     // Called for every refused input; QApplication::beep unless replaced.
     std::function<void()> beep;
 
-    // Syncs scroll bars and repaints after the control changed.
+    // Syncs scroll bars and repaints what changed since the last paint.
     void refresh();
+
+    void setDisplaySettings(const DisplaySettings& settings);
+    const DisplaySettings& displaySettings() const { return settings_; }
+    // What is drawn for the visible rows now, the composition included.
+    const DisplayList& displayList() const;
+    // The text being composed in an input method (empty when none).
+    const QString& preedit() const { return preedit_; }
 
     // Painters over the text (marks, rulers), called after the text is drawn
     // with the font set, in the order they were added.
@@ -51,6 +76,8 @@ public:
 
 signals:
     void caretMoved();
+    // The input method began composing (true) or a key came in directly.
+    void inputMethodUsed(bool composing);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,10 +97,36 @@ protected:
     bool navigate(QKeyEvent* event);
     bool deleteCharacter(bool backwards);
     void moveCaret(int offset, bool extend);
+    // Puts an input method's committed text into the document.
+    virtual void commitText(const QString& text) { typeText(text); }
 
 private:
-    void paintRow(QPainter& painter, const DisplayRow& row);
+    // What the screen shows, to repaint only the rows that change.
+    struct PaintedState {
+        int firstLine = -1;
+        int horizontalScroll = 0;
+        int lineCount = 0;
+        int leftMargin = 0;
+        int rectTop = 0;
+        int caretRow = -1;
+        int selectionFirstRow = -1;
+        int selectionLastRow = -1;
+        bool operator==(const PaintedState&) const = default;
+    };
+
+    PaintedState currentState() const;
+    void scheduleRepaint();
+    void addRows(QRegion& region, int firstRow, int lastRow) const;
+    void noteChange(const TextChange& change);
+    void rebuildPainter();
+    DisplayOptions displayOptions() const;
+    TextColours textColours() const;
+    QRect caretRect() const;
+    bool showsUnderline() const;
+    void paintGutter(QPainter& painter, const QRect& area);
+    void paintPreeditDecorations(QPainter& painter, bool underlines);
     void paintCaret(QPainter& painter);
+    void blinkCaret();
     void syncScrollBars();
     void moveVertically(int lines, bool extend);
     int hitOffset(const QPoint& point) const;
@@ -86,7 +139,19 @@ private:
     std::vector<Overlay> overlays_;
     std::unique_ptr<QtTextMetrics> metrics_;
     std::unique_ptr<TextControl> control_;
+    std::unique_ptr<TextPainter> painter_;
+    DisplaySettings settings_;
     QString preedit_;
+    QList<QInputMethodEvent::Attribute> preeditAttributes_;
+    // Built on demand and dropped by every refresh.
+    mutable std::optional<DisplayList> list_;
+    mutable std::optional<PreeditLayout> preeditLayout_;
+    mutable PaintedState listState_;
+    PaintedState painted_;
+    std::optional<std::pair<int, int>> changedRows_;
+    bool fullRepaint_ = true;
+    QTimer blinkTimer_;
+    bool caretShown_ = true;
     int desiredX_ = -1;
     bool dragging_ = false;
     QPoint dragPoint_;

@@ -13,20 +13,12 @@ namespace {
 
 const QColor kRulerText(100, 100, 255);
 const QColor kRulerBackground(240, 240, 255);
-const QColor kMarkColour(180, 180, 255);
-// The bar stands this far left of the cell it opens.
-constexpr int kBarOffset = 12;
 
 } // namespace
 
 void CalcOverlay::paint(QPainter& painter) const {
     if (!view_.calcMode())
         return;
-    if (view_.colouring()) {
-        painter.save();
-        paintTabBars(painter);
-        painter.restore();
-    }
     if (view_.lineNumberMode() == 1) {
         painter.save();
         paintRuler(painter);
@@ -56,27 +48,6 @@ void CalcOverlay::paintRuler(QPainter& painter) const {
         }
         painter.drawText(origin + x, baseline, QString(QLatin1Char(ch)));
         x += metrics.charWidth(static_cast<char16_t>(ch));
-    }
-}
-
-void CalcOverlay::paintTabBars(QPainter& painter) const {
-    const TextControl& control = view_.control();
-    const int lineHeight = std::max(1, control.GetMetrics().lineHeight());
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
-    font.setPointSizeF(lineHeight * 0.7);
-    painter.setFont(font);
-    painter.setPen(kMarkColour);
-    const QFontMetrics marks(font);
-    const int w = marks.horizontalAdvance(QLatin1Char('h'));
-    const int gutter = control.GetLeftMargin();
-    const int limit = view_.viewport()->width() - 2 * w + 2;
-    for (const DisplayRow& row : control.GetVisibleRows()) {
-        for (std::size_t i = 0; i + 1 < row.x.size(); ++i) {
-            if (row.text[i] != u'\t' || row.x[i] + 1 < gutter || row.x[i] + 1 >= limit)
-                continue;
-            painter.drawText(row.x[i + 1] - kBarOffset, row.y + 1 + marks.ascent(),
-                             QStringLiteral("|"));
-        }
     }
 }
 

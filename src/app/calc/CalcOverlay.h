@@ -7,7 +7,7 @@ namespace tsk {
 class EditorView;
 
 // What the calculation mode paints over the text: the column ruler in the
-// row the view keeps free above the text, and a bar before each cell.
+// row the view keeps free above the text.
 class CalcOverlay {
 public:
     explicit CalcOverlay(EditorView& view) : view_(view) {}
@@ -16,7 +16,6 @@ public:
 
 private:
     void paintRuler(QPainter& painter) const;
-    void paintTabBars(QPainter& painter) const;
 
     EditorView& view_;
 };

@@ -7,7 +7,7 @@
 namespace tsk {
 
 std::span<const CommandSpec> viewCommands() {
-    static const std::array<CommandSpec, 17> table{{
+    static const std::array<CommandSpec, 20> table{{
         {"TeXBar", 32855, 32857, "TeX バーの表示 (&B)\tCtrl+B", "TeX Bar (&B) \tCtrl+B", "Ctrl+B",
          "Ctrl+B", "TeX ツールバーの表示と非表示を切り替えます。\nTeX バー",
          "Show or hide the TeX toolbar\nTeX Bar"},
@@ -88,6 +88,21 @@ std::span<const CommandSpec> viewCommands() {
          {},
          "上下移動でカレットの列位置を保ちます。",
          "Keep the caret column on vertical moves"},
+        {"Coloring",
+         32798,
+         32799,
+         "色分け表示 (&C)",
+         "Coloring (&C)",
+         {},
+         {},
+         "TeX の特殊文字や改行・タブなどを色分けして表示します。",
+         "Show TeX characters, line ends and tabs in colours"},
+        {"PhysicalLineNo", 32883, 32885, "物理行番号表示 (&P)\tCtrl+3",
+         "Physical Line No. (&P)\tCtrl+3", "Ctrl+3", "Ctrl+3", "画面の行ごとに行番号を表示します。",
+         "Number every row of the screen"},
+        {"LogicalLineNo", 32884, 32887, "論理行番号表示 (&L)\tCtrl+4",
+         "Logical Line No. (&L)\tCtrl+4", "Ctrl+4", "Ctrl+4", "改行ごとに行番号を表示します。",
+         "Number the lines between line feeds"},
         {"SetColor",
          32920,
          32921,
@@ -116,7 +131,11 @@ MenuEntry viewMenu(bool english) {
         {MenuEntry::Kind::Command, "WordWrap"},
         {MenuEntry::Kind::Command, "TabStops"},
         {MenuEntry::Kind::Command, "CaretPosition"},
+        {MenuEntry::Kind::Separator, {}},
+        {MenuEntry::Kind::Command, "Coloring"},
         {MenuEntry::Kind::Command, "SetColor"},
+        {MenuEntry::Kind::Command, "PhysicalLineNo"},
+        {MenuEntry::Kind::Command, "LogicalLineNo"},
         {MenuEntry::Kind::Command, "Recovery"},
         {MenuEntry::Kind::Separator, {}},
         {MenuEntry::Kind::Command, "TeXBar"},

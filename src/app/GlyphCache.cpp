@@ -1,0 +1,38 @@
+#include "GlyphCache.h"
+
+#include <QTextLayout>
+
+namespace tsk {
+
+GlyphCache::GlyphCache(const QFont& font)
+    : font_(font), fonts_{QRawFont::fromFont(font)}, table_(0x10000, kUnknown) {}
+
+quint64 GlyphCache::lookup(char16_t unit) {
+    const QString text(QChar{unit});
+    const QRawFont& primary = fonts_.front();
+    if (primary.supportsCharacter(QChar{unit})) {
+        QList<quint32> indexes = primary.glyphIndexesForString(text);
+        if (!indexes.isEmpty())
+            return indexes.front();
+    }
+    QTextLayout layout(text, font_);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        if (!run.glyphIndexes().isEmpty())
+            return (quint64(fontIndex(run.rawFont())) << 32) | run.glyphIndexes().front();
+    }
+    return 0;
+}
+
+int GlyphCache::fontIndex(const QRawFont& font) {
+    for (std::size_t i = 0; i < fonts_.size(); ++i) {
+        if (fonts_[i] == font)
+            return int(i);
+    }
+    fonts_.push_back(font);
+    return int(fonts_.size()) - 1;
+}
+
+} // namespace tsk
