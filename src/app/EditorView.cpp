@@ -8,6 +8,7 @@
 #include "settings/CommandLine.h"
 #include "settings/SettingsStore.h"
 #include "view/CaretMemory.h"
+#include "view/LineCountOverride.h"
 #include "view/Navigation.h"
 #include "view/Overwrite.h"
 #include "view/VudHeader.h"
@@ -168,7 +169,8 @@ void EditorView::applyLineNumberMode(int mode) {
         m_nLineNumMode = 0;
     m_nGutterWidth = 10;
     if (m_nLineNumMode != 0) {
-        int lines = std::max(control().GetLineCount(), control().VisibleLineCount());
+        int ownLines = LineCountOverride > 0 ? LineCountOverride : control().GetLineCount();
+        int lines = std::max(ownLines, control().VisibleLineCount());
         QString widest = QStringLiteral("  %1:").arg(lines);
         m_nGutterWidth =
             fontMetrics().horizontalAdvance(widest) + control().GetMetrics().lineHeight();

@@ -77,6 +77,7 @@ private:
     void saveCaretMemory();
     void storePlacement();
 
+    void closeSplit();
     void onFileNew();
     void onFileOpen();
     void onRecentFile(const std::string& path);

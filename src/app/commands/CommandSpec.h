@@ -39,5 +39,6 @@ std::span<const CommandSpec> exportCommands();
 std::span<const CommandSpec> calcCommands();
 std::span<const CommandSpec> viewCommands();
 std::span<const CommandSpec> assistCommands();
+std::span<const CommandSpec> paneCommands();
 
 } // namespace tsk
