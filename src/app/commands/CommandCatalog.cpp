@@ -7,7 +7,7 @@ const std::vector<CommandSpec>& CommandCatalog::all() {
         std::vector<CommandSpec> joined;
         for (auto table : {fileCommands(), appCommands(), editCommands(), texCommands(),
                            exportCommands(), calcCommands(), viewCommands(), assistCommands(),
-                           paneCommands()})
+                           encodingCommands(), texToolCommands(), paneCommands()})
             joined.insert(joined.end(), table.begin(), table.end());
         return joined;
     }();

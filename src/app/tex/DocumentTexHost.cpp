@@ -4,6 +4,7 @@
 #include "MainFrame.h"
 #include "document/Document.h"
 #include "panes/PaneSplitter.h"
+#include "tex/EncodingTags.h"
 
 namespace tsk {
 
@@ -47,7 +48,7 @@ std::string DocumentTexHost::documentText() const {
 }
 
 std::string DocumentTexHost::encodingTag() const {
-    return {};
+    return EncodingTags::process().current;
 }
 
 CompileTarget DocumentTexHost::compileTarget() const {
