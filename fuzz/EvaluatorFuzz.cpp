@@ -1,9 +1,9 @@
 // libFuzzer target for the expression evaluator: the arithmetic on its own,
 // and the line handling fed with lines typed one after another.
 
+#include "CountingPrompter.h"
 #include "calc/Evaluator.h"
 #include "calc/EvaluatorExpression.h"
-#include "prompt/Prompter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,29 +13,8 @@
 
 namespace {
 
-class CountingPrompter : public tsk::Prompter {
-public:
-    int messages = 0;
-
-    using Prompter::message;
-    tsk::Answer message(const tsk::MessageRequest&) override {
-        ++messages;
-        return tsk::Answer::Ok;
-    }
-    std::optional<std::string> chooseOpenFile(const tsk::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> chooseSaveFile(const tsk::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    void beep() override {}
-    void setWaitCursor(bool) override {}
-};
-
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
+using fuzz::Check;
+using fuzz::CountingPrompter;
 
 // Types each "\n"-separated piece of `input` as a line and releases Enter.
 void TypeLines(std::string_view input, int decimals, CountingPrompter& prompter) {

@@ -72,6 +72,7 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
     installColorFeatures(*this);
     installAssistFeatures(*this);
     installPaneFeatures(*this);
+    installRecoveryFeatures(*this);
     createActions();
     bars_ = new FrameBars(*this);
     buildMenus();
@@ -269,6 +270,7 @@ bool MainFrame::openDocumentFile(const std::string& path) {
     view_->OnInitialUpdate();
     updateTitle();
     idle_->schedule();
+    emit documentOpened();
     return true;
 }
 
@@ -279,6 +281,7 @@ void MainFrame::newDocument() {
     document_.UpdateAllViews(nullptr, hint::kRenamed);
     updateTitle();
     idle_->schedule();
+    emit documentOpened();
 }
 
 // A new or opened document starts in one pane.

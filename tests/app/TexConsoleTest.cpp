@@ -6,11 +6,13 @@
 #include "tex/ConsoleProcessRunner.h"
 #include "tex/FrameRunLock.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
@@ -44,6 +46,19 @@ tsk::ProcessSpec shell(const char* script) {
     return {"/bin/sh", {"-c", script}, {}, {}};
 }
 
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// True while `pid` runs: it exists and is no zombie waiting to be reaped.
+bool processRunning(int pid) {
+    QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    qsizetype close = stat.lastIndexOf(')');
+    return close >= 0 && stat.mid(close, 3) != ") Z";
+}
+
 } // namespace
 
 class TexConsoleTest : public QObject {
@@ -74,11 +89,13 @@ private slots:
         tsk::ConsoleProcessRunner runner(pane, posix, false);
         std::vector<bool> states;
         runner.onRunning = [&states](bool running) { states.push_back(running); };
-        WhenReady answer([&pane] { return pane.outputText().contains(QLatin1String("question?")); },
-                         [&pane] {
-                             QTest::keyClicks(pane.inputLine(), QStringLiteral("x"));
-                             QTest::keyClick(pane.inputLine(), Qt::Key_Return);
-                         });
+        // The command line shown first holds the words too: wait for the prompt.
+        WhenReady answer(
+            [&pane] { return pane.outputText().endsWith(QLatin1String("question? ")); },
+            [&pane] {
+                QTest::keyClicks(pane.inputLine(), QStringLiteral("x"));
+                QTest::keyClick(pane.inputLine(), Qt::Key_Return);
+            });
         int exit = runner.runAndWait(
             shell("printf 'question? '; read answer; echo \"got $answer\" >&2; exit 3"));
         QCOMPARE(exit, 3);
@@ -99,23 +116,40 @@ private slots:
         QVERIFY(!runner.running());
     }
 
-    void stopEndsTheProgramAndAbandonRefusesMore() {
+    // A compiler started through a script: Stop reaches the script's own
+    // children too, even one that ignores SIGTERM, and refuses further runs
+    // until the command is over.
+    void stopEndsTheWholeGroupAndRefusesMore() {
         tsk::ConsolePane pane(false);
         tsk::PosixProcessRunner posix;
         tsk::ConsoleProcessRunner runner(pane, posix, false);
-        WhenReady stop([&pane] { return pane.stopButton()->isEnabled(); },
+        QTemporaryDir dir;
+        QString pidFile = dir.filePath(QStringLiteral("pid"));
+        WhenReady stop([&pane] { return pane.outputText().endsWith(QLatin1String("started\n")); },
                        [&pane] { pane.stopButton()->click(); });
-        QCOMPARE(runner.runAndWait(shell("exec sleep 30")), 128 + 15);
+        std::string script = "(trap '' TERM; exec sleep 30) & echo $! > '" + pidFile.toStdString() +
+                             "'; echo started; wait";
+        QCOMPARE(runner.runAndWait(shell(script.c_str())), 128 + 15);
         QVERIFY(stop.done);
+        QVERIFY(runner.stopped());
+        int sleeper = readFile(pidFile).trimmed().toInt();
+        QVERIFY(sleeper > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!processRunning(sleeper), 1000);
 
-        WhenReady abandon([&runner] { return runner.running(); }, [&runner] { runner.abandon(); });
-        QCOMPARE(runner.runAndWait(shell("exec sleep 30")), 128 + 15);
         QString before = pane.outputText();
         QCOMPARE(runner.runAndWait(shell("echo never")), 128 + 15);
         QCOMPARE(pane.outputText(), before);
         runner.resume();
         QCOMPARE(runner.runAndWait(shell("echo again")), 0);
         QVERIFY(pane.outputText().endsWith(QLatin1String("again\n")));
+    }
+
+    void noteGoesToThePane() {
+        tsk::ConsolePane pane(false);
+        tsk::PosixProcessRunner posix;
+        tsk::ConsoleProcessRunner runner(pane, posix, false);
+        runner.note("→ platex: .bbl が変わりました");
+        QCOMPARE(pane.outputText(), QStringLiteral("→ platex: .bbl が変わりました\n"));
     }
 
     void lockLeavesOnlyTheConsole() {

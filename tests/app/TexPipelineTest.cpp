@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -79,6 +80,13 @@ private:
 const char* const kTexKeys[] = {"TexPdfShow", "TexPdf",       "ShowPdf",         "TexCompile",
                                 "ShowDvi",    "PdfPaperSize", "MakeIndexOptions"};
 
+// The error comes after a page is out: a stopped first run leaves a new DVI.
+constexpr const char* kLateErrorDocument = "\\documentclass{jarticle}\n"
+                                           "\\begin{document}\n"
+                                           "日本語\\clearpage\n"
+                                           "誤り\\undefinedcommand\n"
+                                           "\\end{document}\n";
+
 constexpr const char* kErrorDocument = "\\documentclass{jarticle}\n"
                                        "\\begin{document}\n"
                                        "誤り\\undefinedcommand\n"
@@ -112,6 +120,13 @@ private:
             return nullptr;
         app->frame().view().setFocus();
         return app;
+    }
+
+    // The paper-size dialog stays away, for the test that starts next.
+    void skipPaperDialog() {
+        QString settings = path(QString::fromLatin1(QTest::currentTestFunction()) + ".json");
+        tsk::SettingsStore store(QFile::encodeName(settings).toStdString());
+        store.WriteProfileInt("Settings", "PdfNeShow", 1);
     }
 
     static tsk::ConsolePane& console(tsk::TsumikageApp& app) {
@@ -256,11 +271,14 @@ private slots:
         QVERIFY(!console(*app).inputLine()->isEnabled());
     }
 
-    void stopEndsTheWaitingCompiler() {
+    // Stop ends the whole command, like x at TeX's prompt: no further
+    // program, no message, no PDF shown.
+    void stopEndsTheWholeCommand() {
         if (texLiveMissing())
             QSKIP("TeX Live (platex, dvipdfmx) or pdftotext is not installed");
-        QString tex = path(QStringLiteral("stopped.tex"));
-        writeFile(tex, shiftJis(kErrorDocument));
+        QString tex = path(QStringLiteral("late.tex"));
+        writeFile(tex, shiftJis(kLateErrorDocument));
+        skipPaperDialog();
         auto app = startActive(tex);
         QVERIFY(app);
         WhenReady stop(atTexPrompt(*app), [&] { console(*app).stopButton()->click(); });
@@ -268,17 +286,21 @@ private slots:
 
         QVERIFY(stop.done);
         QVERIFY(prompter_.messages.empty());
-        QVERIFY(!QFile::exists(path(QStringLiteral("stopped.pdf"))));
+        QString shown = console(*app).outputText();
+        QVERIFY2(!shown.contains(QLatin1String("dvipdfmx")), qPrintable(shown));
+        QVERIFY(!QFile::exists(path(QStringLiteral("late.pdf"))));
         QVERIFY(!QFile::exists(path(QStringLiteral("opened.txt"))) ||
-                !readFile(path(QStringLiteral("opened.txt"))).contains("stopped"));
+                !readFile(path(QStringLiteral("opened.txt"))).contains("late"));
         QVERIFY(app->frame().menuBar()->isEnabled());
+        QVERIFY(app->frame().router().state("TexPdfShow").enabled);
     }
 
     void closingWhileAProgramRunsAsksToStopIt() {
         if (texLiveMissing())
             QSKIP("TeX Live (platex, dvipdfmx) or pdftotext is not installed");
         QString tex = path(QStringLiteral("closing.tex"));
-        writeFile(tex, shiftJis(kErrorDocument));
+        writeFile(tex, shiftJis(kLateErrorDocument));
+        skipPaperDialog();
         auto app = startActive(tex);
         QVERIFY(app);
         tsk::MainFrame& frame = app->frame();
@@ -293,9 +315,12 @@ private slots:
 
         QVERIFY(closeTwice.done);
         QVERIFY(stillRunning);
+        QTRY_VERIFY(!frame.isVisible());
+        // Yes ends everything at once: no further dialog, no dvipdfmx.
         const std::string question = "プログラムの実行中です。\n停止して終了しますか？";
         QCOMPARE(prompter_.messages, (std::vector<std::string>{question, question}));
-        QTRY_VERIFY(!frame.isVisible());
+        QVERIFY(!console(*app).outputText().contains(QLatin1String("dvipdfmx")));
+        QVERIFY(!QFile::exists(path(QStringLiteral("closing.pdf"))));
     }
 
     void startForgetsAPaperChoiceMeantUntilRestart() {
@@ -311,6 +336,38 @@ private slots:
         QCOMPARE(app->settings().GetProfileInt("Settings", "PdfNShow", -1), 0);
         QCOMPARE(app->settings().GetProfileInt("Settings", "PdfNeShow", -1), 0);
         QCOMPARE(app->settings().GetProfileInt("Settings", "PdfSizeNo", -1), 1);
+    }
+
+    // The TeX menu's check item switches the content-based reruns.
+    void quickCompileIsACheckItemOfTheTexMenu() {
+        writeFile(path(QStringLiteral("q.tex")), "");
+        auto app = start(path(QStringLiteral("q.tex")));
+        tsk::MainFrame& frame = app->frame();
+        QAction* quick = frame.action("QuickCompile");
+        QCOMPARE(quick->text().section(QLatin1Char('\t'), 0, 0),
+                 QStringLiteral("変更があったときだけ再実行"));
+        QVERIFY(!quick->statusTip().isEmpty());
+        QVERIFY(frame.router().state("QuickCompile").checked);
+        QMenu* texMenu = nullptr;
+        for (QAction* entry : frame.menuBar()->actions())
+            if (entry->menu() && entry->menu()->actions().contains(quick))
+                texMenu = entry->menu();
+        QVERIFY(texMenu);
+        QVERIFY(texMenu->actions().contains(frame.action("TexPdfShow")));
+
+        quick->trigger();
+        QVERIFY(!frame.router().state("QuickCompile").checked);
+        QCOMPARE(app->settings().GetProfileInt("Settings", "QuickCompile", -1), 0);
+        app.reset();
+
+        tsk::SettingsStore(
+            QFile::encodeName(path(QStringLiteral("quickCompileIsACheckItemOfTheTexMenu.json")))
+                .toStdString())
+            .WriteProfileInt("Settings", "English", 1);
+        auto english = start(path(QStringLiteral("q.tex")));
+        QCOMPARE(english->frame().action("QuickCompile")->text(),
+                 QStringLiteral("Rerun only on changes"));
+        QVERIFY(!english->frame().router().state("QuickCompile").checked);
     }
 
     void accelerators() {

@@ -8,7 +8,7 @@ namespace tsk {
 // In the English set Ctrl+P shows the PDF; in the Japanese set it compiles
 // and shows it, as Ctrl+D does in both.
 std::span<const CommandSpec> texCommands() {
-    static const std::array<CommandSpec, 13> table{{
+    static const std::array<CommandSpec, 14> table{{
         {"TexPdfShow", 32928, 32930, "TeX-PDF (D)\tCtrl+&D_or_Ctrl+&P",
          "TeX-PDF (D)\tCtrl+&D_or_Ctrl+&P", "Ctrl+D; Ctrl+P", "Ctrl+D",
          "TeX でコンパイルし、PDF を作成して表示します。",
@@ -70,6 +70,15 @@ std::span<const CommandSpec> texCommands() {
          {},
          "索引作成 (mendex) のオプションを設定します。",
          "Set the options of MakeIndex (mendex)"},
+        {"QuickCompile",
+         34001,
+         34002,
+         "変更があったときだけ再実行",
+         "Rerun only on changes",
+         {},
+         {},
+         "BibTeX・索引・目次の結果が変わったときだけ TeX を再実行します。",
+         "Rerun TeX only when the bibliography, index or contents changed"},
         {"ChangeTeXCompiler",
          32823,
          32835,
@@ -127,7 +136,8 @@ MenuEntry texMenu(bool english) {
              {MenuEntry::Kind::Command, "ShowPdf"},
              {MenuEntry::Kind::Separator, {}},
              {MenuEntry::Kind::Command, "PdfPaperSize"},
-             {MenuEntry::Kind::Command, "MakeIndexOptions"}}};
+             {MenuEntry::Kind::Command, "MakeIndexOptions"},
+             {MenuEntry::Kind::Command, "QuickCompile"}}};
 }
 
 } // namespace tsk

@@ -15,10 +15,12 @@ namespace tsk {
 
 namespace {
 
-// What a program ended by our SIGTERM reports, for runs refused after abandon().
+// What a program ended by our SIGTERM reports, for runs refused after stop().
 constexpr int kTerminatedExit = 128 + SIGTERM;
-// Without a pidfd the end is polled.
+// Without a pidfd the end is polled; so is the rest of a stopped group.
 constexpr int kExitPollMs = 50;
+// How long a stopped group may take to end on SIGTERM before SIGKILL.
+constexpr int kStopGraceMs = 2000;
 
 QString local(const std::string& text) {
     return QFile::decodeName(QByteArray(text.data(), qsizetype(text.size())));
@@ -42,7 +44,7 @@ ConsoleProcessRunner::ConsoleProcessRunner(ConsolePane& pane, ProcessRunner& oth
 
 ConsoleProcessRunner::~ConsoleProcessRunner() {
     if (child_)
-        child_->kill();
+        child_->signalGroup(SIGKILL);
 }
 
 void ConsoleProcessRunner::say(const QString& text) {
@@ -50,7 +52,7 @@ void ConsoleProcessRunner::say(const QString& text) {
 }
 
 int ConsoleProcessRunner::runAndWait(const ProcessSpec& launch) {
-    if (child_ || abandoned_)
+    if (child_ || stopped_)
         return kTerminatedExit;
     QString folder = launch.workingFolder.empty() ? QString() : local(launch.workingFolder);
     say(QStringLiteral("\n[%1] %2\n").arg(folder, commandText(launch)));
@@ -67,7 +69,7 @@ int ConsoleProcessRunner::runAndWait(const ProcessSpec& launch) {
 
 int ConsoleProcessRunner::waitForEnd(ChildProcess& child) {
     child_ = &child;
-    terminated_ = false;
+    stage_ = StopStage::Running;
     decoder_ = ConsoleDecoder();
     QEventLoop loop;
 
@@ -77,24 +79,40 @@ int ConsoleProcessRunner::waitForEnd(ChildProcess& child) {
         if (child_->outputFd() < 0)
             output.setEnabled(false);
     });
+    // A stopped program is over only when the rest of its group is gone too
+    // (a script's children), or has been killed after the grace period.
     auto checkEnd = [this, &loop] {
-        if (child_->tryWait())
-            loop.quit();
+        if (!child_->tryWait())
+            return;
+        if (stage_ == StopStage::Terminated && child_->signalGroup(0))
+            return;
+        loop.quit();
     };
     std::unique_ptr<QSocketNotifier> exitNotifier;
     QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, checkEnd);
     if (child.exitFd() >= 0) {
         exitNotifier = std::make_unique<QSocketNotifier>(child.exitFd(), QSocketNotifier::Read);
         QObject::connect(exitNotifier.get(), &QSocketNotifier::activated, &loop, checkEnd);
     } else {
-        QObject::connect(&poll, &QTimer::timeout, &loop, checkEnd);
         poll.start(kExitPollMs);
     }
+    QTimer grace;
+    grace.setSingleShot(true);
+    QObject::connect(&grace, &QTimer::timeout, &loop, [this, &checkEnd] {
+        killGroup();
+        checkEnd();
+    });
+    onStop_ = [&poll, &grace] {
+        poll.start(kExitPollMs);
+        grace.start(kStopGraceMs);
+    };
 
     pane_.setRunning(true);
     if (onRunning)
         onRunning(true);
     loop.exec();
+    onStop_ = nullptr;
     readOutput();
     say(decoder_.flush());
     child_ = nullptr;
@@ -102,6 +120,10 @@ int ConsoleProcessRunner::waitForEnd(ChildProcess& child) {
     if (onRunning)
         onRunning(false);
     return child.exitCode().value_or(-1);
+}
+
+void ConsoleProcessRunner::note(const std::string& line) {
+    say(QString::fromStdString(line) + QLatin1Char('\n'));
 }
 
 void ConsoleProcessRunner::readOutput() {
@@ -120,18 +142,22 @@ void ConsoleProcessRunner::writeInput(const QString& line) {
 }
 
 void ConsoleProcessRunner::stop() {
+    stopped_ = true;
     if (!child_)
         return;
-    if (terminated_)
-        child_->kill();
-    else
-        child_->terminate();
-    terminated_ = true;
+    if (stage_ != StopStage::Running) {
+        killGroup();
+        return;
+    }
+    stage_ = StopStage::Terminated;
+    child_->signalGroup(SIGTERM);
+    if (onStop_)
+        onStop_();
 }
 
-void ConsoleProcessRunner::abandon() {
-    abandoned_ = true;
-    stop();
+void ConsoleProcessRunner::killGroup() {
+    stage_ = StopStage::Killed;
+    child_->signalGroup(SIGKILL);
 }
 
 HiddenResult ConsoleProcessRunner::runHidden(const ProcessSpec& launch,

@@ -26,20 +26,26 @@ public:
     bool startDetached(const ProcessSpec& launch) override;
     int shellOpen(const std::string& target) override;
 
+    bool stopped() const override { return stopped_; }
+    void note(const std::string& line) override;
+
     bool running() const { return child_ != nullptr; }
-    // Ends the program that runs now: first politely, then for good.
+    // Ends the command that runs now: the program and every process of its
+    // group get SIGTERM, then SIGKILL after a grace period (or at a second
+    // stop); runAndWait returns once they are gone. No further program starts
+    // until resume().
     void stop();
-    // Stops the program and refuses to start any more until resume(): the
-    // user is leaving and the rest of a compile should not run.
-    void abandon();
-    void resume() { abandoned_ = false; }
-    bool abandoned() const { return abandoned_; }
+    // The command is over: programs may run again.
+    void resume() { stopped_ = false; }
 
     // Called with true when a program starts and false when it has ended.
     std::function<void(bool)> onRunning;
 
 private:
+    enum class StopStage { Running, Terminated, Killed };
+
     int waitForEnd(ChildProcess& child);
+    void killGroup();
     void readOutput();
     void writeInput(const QString& line);
     void say(const QString& text);
@@ -49,8 +55,9 @@ private:
     bool english_;
     ChildProcess* child_ = nullptr;
     ConsoleDecoder decoder_;
-    bool terminated_ = false;
-    bool abandoned_ = false;
+    StopStage stage_ = StopStage::Running;
+    bool stopped_ = false;
+    std::function<void()> onStop_; // starts the waits of a stop
 };
 
 } // namespace tsk

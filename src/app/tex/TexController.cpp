@@ -74,6 +74,12 @@ void TexController::registerCommands() {
     addTexCommand("ShowDvi", [this] { pdf_.ShowDvi(); });
     addTexCommand("PdfPaperSize", [this] { pdf_.ChoosePaperSize(); });
     addTexCommand("MakeIndexOptions", [this] { tools_.MakeIndexOptions(); });
+    frame_.router().add(
+        CommandRouter::Level::View, "QuickCompile", [this] { pipeline_.toggleQuickCompile(); },
+        [this](CommandState& state) {
+            state.enabled = !tools_.isRunningProgram();
+            state.checked = pipeline_.quickCompile();
+        });
     addCommand("ChangeTeXCompiler", [this] { tools_.ChangeTeXCompiler(); });
     addCommand("SelectDviPdf", [this] { tools_.ChooseDviPdf(); });
     addCommand("SelectBibTeX", [this] { tools_.ChooseBibTeX(); });
@@ -89,7 +95,7 @@ bool TexController::closeWhileRunning() {
             Answer::Yes &&
         runner_.running()) {
         closeRequested_ = true;
-        runner_.abandon();
+        runner_.stop();
     }
     return true;
 }

@@ -21,9 +21,11 @@ childEnvironment(const std::vector<std::pair<std::string, std::string>>& extra) 
     std::vector<std::string> entries;
     for (char** entry = environ; entry && *entry; ++entry)
         entries.emplace_back(*entry);
-    for (const auto& [name, value] : extra) {
+    // Not a structured binding: clang before 16 cannot capture one.
+    for (const auto& variable : extra) {
+        const std::string& name = variable.first;
         std::erase_if(entries, [&](const std::string& entry) { return hasName(entry, name); });
-        entries.push_back(name + "=" + value);
+        entries.push_back(name + "=" + variable.second);
     }
     return entries;
 }

@@ -165,6 +165,7 @@ ChildProcess& ChildProcess::operator=(ChildProcess&& other) noexcept {
         errorFd_ = std::exchange(other.errorFd_, -1);
         exitFd_ = std::exchange(other.exitFd_, -1);
         startError_ = std::exchange(other.startError_, 0);
+        leadsGroup_ = std::exchange(other.leadsGroup_, false);
         exitCode_ = std::exchange(other.exitCode_, std::nullopt);
     }
     return *this;
@@ -200,6 +201,7 @@ bool ChildProcess::start(const ProcessSpec& launch, const ChildOptions& options)
         pid_ = -1;
         return false;
     }
+    leadsGroup_ = options.newSession;
     inputFd_ = std::exchange(pipes.input.write, -1);
     outputFd_ = std::exchange(pipes.output.read, -1);
     errorFd_ = std::exchange(pipes.error.read, -1);
@@ -311,6 +313,12 @@ bool ChildProcess::kill() {
     return running() && ::kill(pid_, SIGKILL) == 0;
 }
 
+// The group keeps its number while any member lives, even after we reaped
+// its leader, so the number cannot name anybody else's group meanwhile.
+bool ChildProcess::signalGroup(int signal) {
+    return pid_ > 0 && leadsGroup_ && ::kill(-pid_, signal) == 0;
+}
+
 void ChildProcess::detach() {
     if (running()) {
         closeFd(inputFd_);
@@ -327,6 +335,7 @@ void ChildProcess::closeAll() {
     for (int* fd : {&inputFd_, &outputFd_, &errorFd_, &exitFd_})
         closeFd(*fd);
     pid_ = -1;
+    leadsGroup_ = false;
     exitCode_.reset();
 }
 

@@ -28,8 +28,8 @@ struct ChildOptions {
 // One running outside program, started with posix_spawn, for callers that
 // watch it themselves (the console pane polls its pipes and exitFd()).
 //
-// The program is found as findProgram() says, in the ProcessSpec's working folder
-// (absolute or relative to ours) and along the PATH the child will see. The
+// The program is found as findProgram() says, with the ProcessSpec's working
+// folder (absolute or relative to ours) and the PATH the child will see. The
 // working folder is changed for the child only. Signals the child gets start
 // at their defaults and unblocked; descriptors other than 0-2 are not passed on.
 //
@@ -82,6 +82,11 @@ public:
 
     bool terminate(); // SIGTERM
     bool kill();      // SIGKILL
+    // Sends `signal` to every process of the group the program leads (started
+    // with newSession), also after the program itself has ended while others
+    // it started remain; 0 only asks whether any is left. False when none is
+    // left or the program leads no group of its own.
+    bool signalGroup(int signal);
 
     // Stops watching: a running program goes on and ChildReaper reaps it.
     // Afterwards this object is empty, as if never started.
@@ -99,6 +104,7 @@ private:
     int errorFd_ = -1;
     int exitFd_ = -1;
     int startError_ = 0;
+    bool leadsGroup_ = false;
     std::optional<int> exitCode_;
 };
 

@@ -30,7 +30,8 @@ class ProcessRunner {
 public:
     virtual ~ProcessRunner() = default;
 
-    // Starts the program (searched in the working folder, then PATH) and waits.
+    // Starts the program (a bare name searched along PATH, a name with '/'
+    // taken as given) and waits.
     // Returns its exit code (128 + the signal number when a signal ended it),
     // or -1 when it cannot be started.
     virtual int runAndWait(const ProcessSpec& launch) = 0;
@@ -45,6 +46,15 @@ public:
     // Opens a document, folder or URL with the desktop's opener. A value above
     // 32 means success, as callers expect; 32 or less is failure.
     virtual int shellOpen(const std::string& target) = 0;
+
+    // True once the user stopped a program of the command that runs now: the
+    // command ends at once, as a failure without a message, and starts no
+    // further program. The runner refuses to start any until the command is over.
+    virtual bool stopped() const { return false; }
+
+    // One line for whoever watches the programs (the console), saying why
+    // the next program runs. UTF-8.
+    virtual void note(const std::string& line) { (void)line; }
 };
 
 } // namespace tsk

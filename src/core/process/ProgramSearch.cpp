@@ -30,12 +30,21 @@ std::string findProgram(const std::string& program, const std::string& workingFo
                         const std::string& searchPath) {
     if (program.empty())
         return {};
-    std::string candidate = joinPath(workingFolder, program);
-    if (isExecutableFile(candidate))
-        return candidate;
-    if (program.find('/') != std::string::npos)
-        return {};
-    return findOnSearchPath(program, searchPath, workingFolder);
+    if (program.find('/') != std::string::npos) {
+        std::string given = joinPath(workingFolder, program);
+        return isExecutableFile(given) ? given : std::string();
+    }
+    // Relative PATH entries would point into the working folder, which is
+    // the document's: a program lying beside a document must never run.
+    std::string absoluteFolders;
+    for (std::string_view rest = searchPath; !rest.empty();) {
+        size_t colon = rest.find(':');
+        std::string_view folder = rest.substr(0, colon);
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+        if (!folder.empty() && folder.front() == '/')
+            absoluteFolders.append(folder).append(":");
+    }
+    return findOnSearchPath(program, absoluteFolders, workingFolder);
 }
 
 std::string findOnSearchPath(const std::string& program, const std::string& searchPath,

@@ -9,9 +9,10 @@ bool isExecutableFile(const std::string& path);
 
 // Where a program text is started from, as an absolute path; empty when no
 // such program exists. A text holding '/' is taken as given (relative to
-// `workingFolder`); any other text is tried in `workingFolder`, then in each
-// folder of `searchPath` (a PATH value) in turn. No extension is appended.
-// `workingFolder` must be absolute.
+// `workingFolder`); any other text is looked for only in the absolute folders
+// of `searchPath` (a PATH value), in turn: never in `workingFolder`, so that
+// a program lying beside a document is not run in place of the real one.
+// No extension is appended. `workingFolder` must be absolute.
 std::string findProgram(const std::string& program, const std::string& workingFolder,
                         const std::string& searchPath);
 

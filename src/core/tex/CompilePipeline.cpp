@@ -3,6 +3,7 @@
 #include "prompt/Prompter.h"
 #include "settings/SettingsStore.h"
 #include "tex/KanjiEncoding.h"
+#include "tex/RerunNote.h"
 #include "tex/TexHost.h"
 #include "tex/TexMessages.h"
 #include "tex/TexTools.h"
@@ -59,11 +60,26 @@ struct CompilePipeline::Snapshot {
     std::string auxText;
     std::optional<FileTime> dviTime;
     std::optional<FileTime> idxTime;
+    // Quick mode: the .idx text the .ind was last made from (at first, the
+    // text before the first run).
+    std::string idxText;
+};
+
+// How the last compiler run of a compile ended, before the warning is told.
+struct CompilePipeline::Ending {
+    int last = 0;
+    bool warning = false;
 };
 
 CompilePipeline::CompilePipeline(TexHost& host, TexTools& tools, Prompter& prompter,
                                  SettingsStore& settings)
-    : host_(host), tools_(tools), prompter_(prompter), settings_(settings) {}
+    : host_(host), tools_(tools), prompter_(prompter), settings_(settings),
+      quick_(settings_.GetProfileInt("Settings", kQuickCompileKey, 1) != 0) {}
+
+void CompilePipeline::toggleQuickCompile() {
+    quick_ = !quick_;
+    settings_.WriteProfileInt("Settings", kQuickCompileKey, quick_ ? 1 : 0);
+}
 
 int CompilePipeline::lastCompilerRuns() const {
     return tools_.compilerRuns();
@@ -79,8 +95,10 @@ std::string CompilePipeline::readLog() const {
     return log;
 }
 
+// Leaving TeX's error prompt with x and stopping the command in the console
+// end the compile alike: failure, no message, no log pane refresh.
 bool CompilePipeline::userQuit() const {
-    return holdsQuit(readLog());
+    return tools_.stopped() || holdsQuit(readLog());
 }
 
 int CompilePipeline::CompileDocument() {
@@ -100,108 +118,167 @@ int CompilePipeline::CompileDocument() {
         return refreshLogPane(0);
     tools_.CompilerFromFirstLine(host_.documentText());
     if (!contains(tools_.values().tex, "latex")) {
-        if (tools_.runCompiler() == -1)
-            return tools_.FindTeXCompiler() ? 1 : 0;
-        return 1;
+        int exit = tools_.runCompiler();
+        if (exit == -1)
+            return tools_.FindTeXCompiler() && !tools_.stopped() ? 1 : 0;
+        return tools_.stopped() ? 0 : 1;
     }
     return compileLatex();
 }
 
+// In quick mode the reruns that BibTeX, a changed .aux and MakeIndex ask for
+// wait until both have had their say, so that one run serves them all.
 int CompilePipeline::compileLatex() {
     Snapshot before;
     before.tocExists = readWholeFile(file(".toc"), before.tocText);
     before.auxExists = readWholeFile(file(".aux"), before.auxText);
     before.dviTime = modificationTime(file(".dvi"));
     before.idxTime = modificationTime(file(".idx"));
+    readWholeFile(file(".idx"), before.idxText);
 
     int firstExit = tools_.runCompiler();
-    if (firstExit == -1 && !tools_.FindTeXCompiler())
+    if ((firstExit == -1 && !tools_.FindTeXCompiler()) || tools_.stopped())
         return 0;
     auto dviTime = modificationTime(file(".dvi"));
     if (!dviTime || (before.dviTime && *dviTime <= *before.dviTime))
         return refreshLogPane(0);
     if (userQuit())
         return 0;
-    bool quit = false;
-    bibliography(before, firstExit, quit);
+    Reasons pending;
+    bool quit = bibliography(before, firstExit, pending) || index(before, pending);
+    if (!quit && !pending.empty())
+        quit = quitAfterRerun(pending);
     if (quit)
         return 0;
-    index(before, quit);
-    if (quit)
+    Ending ending;
+    if (contentsAndLabels(before, firstExit, ending))
         return 0;
-    int result = contentsAndLabels(before, firstExit, quit);
-    if (quit)
+    if (quick_ && ending.last == 0 && settleIndex(before, ending))
         return 0;
-    return refreshLogPane(result);
+    if (ending.last != 0)
+        return refreshLogPane(0);
+    if (ending.warning)
+        prompter_.message(MessageRequest{texmsg::kLaTeXWarning.get(tools_.english()),
+                                         texmsg::kWarningCaption, MessageButtons::Ok,
+                                         MessageIcon::Exclamation});
+    return refreshLogPane(1);
 }
 
-void CompilePipeline::bibliography(const Snapshot& before, int firstExit, bool& quit) {
-    std::optional<int> rerun;
-    if (contains(readLog(), "No file " + tools_.runTarget().base + ".bbl")) {
-        if (tools_.RunBibTeX())
-            rerun = tools_.runCompiler();
-    } else {
-        // A failed first run may have left a partial .aux; it counts as empty.
-        std::string auxNow;
+bool CompilePipeline::quitAfterRerun(const Reasons& reasons) {
+    tools_.note(rerun::noteLine(tools_.values().tex, reasons, tools_.english()));
+    return tools_.runCompiler() == 0 ? userQuit() : tools_.stopped();
+}
+
+int CompilePipeline::runAgain(const TexMessage& reason) {
+    tools_.note(rerun::noteLine(tools_.values().tex, {&reason}, tools_.english()));
+    return tools_.runCompiler();
+}
+
+// Quick mode adds the reason to `pending`; otherwise the rerun happens here.
+bool CompilePipeline::decide(const TexMessage& reason, Reasons& pending) {
+    if (quick_) {
+        pending.push_back(&reason);
+        return tools_.stopped();
+    }
+    return quitAfterRerun(Reasons{&reason});
+}
+
+bool CompilePipeline::bibliography(const Snapshot& before, int firstExit, Reasons& pending) {
+    bool bibTeX = contains(readLog(), "No file " + tools_.runTarget().base + ".bbl");
+    // A failed first run may have left a partial .aux; it counts as empty.
+    std::string auxNow;
+    if (!bibTeX) {
         if (firstExit == 0)
             readWholeFile(file(".aux"), auxNow);
-        if (contains(auxNow, "\\bibdata")) {
-            if (tools_.RunBibTeX())
-                rerun = tools_.runCompiler();
-        } else if (before.auxExists && before.auxText != auxNow) {
-            rerun = tools_.runCompiler();
-        }
+        bibTeX = contains(auxNow, "\\bibdata");
     }
-    quit = rerun && *rerun == 0 && userQuit();
+    if (!bibTeX) {
+        if (before.auxExists && before.auxText != auxNow)
+            return decide(rerun::kAuxChanged, pending);
+        return false;
+    }
+    std::string bblBefore, bblNow;
+    bool existed = readWholeFile(file(".bbl"), bblBefore);
+    if (!tools_.RunBibTeX())
+        return tools_.stopped();
+    if (!quick_)
+        return decide(rerun::kBibTeXRan, pending);
+    bool exists = readWholeFile(file(".bbl"), bblNow);
+    if (exists && (!existed || bblNow != bblBefore))
+        pending.push_back(&rerun::kBblChanged);
+    return false;
 }
 
-void CompilePipeline::index(const Snapshot& before, bool& quit) {
+bool CompilePipeline::index(Snapshot& before, Reasons& pending) {
+    if (quick_) {
+        if (refreshIndex(before.idxText))
+            pending.push_back(&rerun::kIndChanged);
+        return tools_.stopped();
+    }
     auto idxTime = modificationTime(file(".idx"));
     bool fresh = idxTime && (!before.idxTime || *idxTime > *before.idxTime);
     if (fresh && tools_.RunMakeIndex())
-        quit = tools_.runCompiler() == 0 && userQuit();
+        return decide(rerun::kMakeIndexRan, pending);
+    return tools_.stopped();
 }
 
-int CompilePipeline::contentsAndLabels(Snapshot& before, int firstExit, bool& quit) {
+// MakeIndex runs when the .idx differs from the text the .ind was made from,
+// or the .ind is missing; true when it changed the .ind.
+bool CompilePipeline::refreshIndex(std::string& idxSeen) {
+    std::string idx, indBefore, indNow;
+    if (!readWholeFile(file(".idx"), idx))
+        return false;
+    bool indExisted = readWholeFile(file(".ind"), indBefore);
+    if (indExisted && idx == idxSeen)
+        return false;
+    if (!tools_.RunMakeIndex())
+        return false;
+    idxSeen = idx;
+    bool indExists = readWholeFile(file(".ind"), indNow);
+    return indExists && (!indExisted || indNow != indBefore);
+}
+
+// Quick mode: the reruns for the table of contents and labels may move
+// indexed text to other pages; the index then follows, within the limit.
+bool CompilePipeline::settleIndex(Snapshot& before, Ending& ending) {
+    if (tools_.compilerRuns() >= kMaxCompilerRuns || !refreshIndex(before.idxText))
+        return tools_.stopped();
+    ending.last = runAgain(rerun::kIndChanged);
+    ending.warning = contains(readLog(), "LaTeX Warning");
+    return tools_.stopped();
+}
+
+bool CompilePipeline::contentsAndLabels(Snapshot& before, int firstExit, Ending& ending) {
     std::string tocAfter;
     bool tocNow = fileExists(file(".toc"));
     if (firstExit == 0 && tocNow)
         readWholeFile(file(".toc"), tocAfter);
     std::string log = readLog();
-    bool warning = contains(log, "LaTeX Warning");
+    ending.warning = contains(log, "LaTeX Warning");
     bool labels = contains(log, "Label(s)");
-    if (holdsQuit(log)) {
-        quit = true;
-        return 0;
-    }
+    if (holdsQuit(log))
+        return true;
     bool changed = before.tocExists ? before.tocText != tocAfter : tocNow;
     bool neither = !before.tocExists && !tocNow;
     bool settling = !neither && labels;
     bool single = neither ? labels : !labels && changed;
 
-    int last = 0;
     if (single) {
-        last = tools_.runCompiler();
-        warning = contains(readLog(), "LaTeX Warning");
+        ending.last = runAgain(labels ? rerun::kLabelsChanged : rerun::kTocChanged);
+        ending.warning = contains(readLog(), "LaTeX Warning");
     } else if (settling) {
-        if (tools_.runCompiler() != 0) {
-            last = 1;
+        if (runAgain(rerun::kLabelsChanged) != 0) {
+            ending.last = 1;
         } else {
             readWholeFile(file(".toc"), before.tocText);
-            warning = contains(readLog(), "LaTeX Warning");
+            ending.warning = contains(readLog(), "LaTeX Warning");
             if (before.tocText != tocAfter) {
-                last = tools_.runCompiler();
-                warning = contains(readLog(), "LaTeX Warning");
+                ending.last = runAgain(rerun::kTocChanged);
+                ending.warning = contains(readLog(), "LaTeX Warning");
             }
         }
     }
-    if (last != 0)
-        return 0;
-    if (warning)
-        prompter_.message(MessageRequest{texmsg::kLaTeXWarning.get(tools_.english()),
-                                         texmsg::kWarningCaption, MessageButtons::Ok,
-                                         MessageIcon::Exclamation});
-    return 1;
+    return tools_.stopped();
 }
 
 int CompilePipeline::refreshLogPane(int result) {

@@ -73,7 +73,7 @@ int PdfOutput::convert() {
     CompileTarget target = host_.compileTarget();
     tools_.setRunTarget(target, KanjiEncoding::forFile(target.path(), host_.encodingTag()));
     int exit = tools_.FindDviPdf(option);
-    if (exit == -1)
+    if (exit == -1 || tools_.stopped())
         return 0;
     if (exit == 0)
         return 1;
@@ -91,7 +91,7 @@ int PdfOutput::MakePdf() {
     std::string dvi = host_.compileTarget().file(".dvi");
     if (!fileExists(dvi)) {
         int compiled = pipeline_.CompileDocument();
-        if (!fileExists(dvi) && !compiled)
+        if ((!fileExists(dvi) && !compiled) || tools_.stopped())
             return 0;
     }
     if (pdfNoDialog_ == 0 && ChoosePaperSize() != 1)
@@ -111,7 +111,7 @@ void PdfOutput::ShowPdf() {
     int made = 0;
     if (!fileExists(pdf))
         made = MakePdf();
-    if (!fileExists(pdf) && made != 1)
+    if ((!fileExists(pdf) && made != 1) || tools_.stopped())
         return;
     WaitCursor wait(prompter_);
     if (runner_.shellOpen(pdf) <= 32)

@@ -60,7 +60,11 @@ void TexTools::setRunTarget(const CompileTarget& target, const std::string& kanj
     kanjiEncoding_ = kanjiEncoding;
 }
 
+// Once the user stopped the command nothing more starts; the exit code reads
+// as a program ended by SIGTERM.
 int TexTools::run(const std::string& program, const std::vector<std::string>& arguments) {
+    if (stopped())
+        return kStoppedExit;
     ProcessSpec launch;
     launch.program = program;
     launch.arguments = arguments;
@@ -72,8 +76,21 @@ int TexTools::run(const std::string& program, const std::vector<std::string>& ar
     return result;
 }
 
+bool TexTools::stopped() const {
+    return runner_.stopped();
+}
+
+void TexTools::note(const std::string& line) {
+    runner_.note(line);
+}
+
+// A name starting with "-" would be read as an option by every TeX program.
+std::string TexTools::baseArgument() const {
+    return target_.base.starts_with('-') ? "./" + target_.base : target_.base;
+}
+
 int TexTools::runCompiler() {
-    int result = run(values_.tex, {target_.base});
+    int result = run(values_.tex, {baseArgument()});
     if (result != -1)
         ++compilerRuns_;
     return result;
@@ -88,7 +105,8 @@ void TexTools::write(const char* key, const std::string& value) {
 }
 
 void TexTools::CompilerFromFirstLine(const std::string& text) {
-    std::string line = text.substr(0, text.find('\n') + 1);
+    auto lineFeed = text.find('\n');
+    std::string line = lineFeed == std::string::npos ? text : text.substr(0, lineFeed + 1);
     if (line.empty() || line.front() != '%')
         return;
     auto exe = line.find(".exe");
@@ -112,7 +130,7 @@ bool TexTools::FindTeXCompiler() {
     const std::string held = values_.tex;
     for (const auto& folder : knownFolders_) {
         std::string candidate = folder + held;
-        if (run(candidate, {target_.base}) == -1)
+        if (run(candidate, {baseArgument()}) == -1)
             continue;
         ++compilerRuns_;
         values_.tex = candidate;
@@ -143,6 +161,8 @@ bool TexTools::runAuxTool(const AuxTool& tool, const std::vector<std::string>& a
     int result = run(value, arguments);
     if (result == 0)
         return true;
+    if (stopped())
+        return false;
     if (result != -1) {
         say(tool.error);
         return false;
@@ -158,15 +178,17 @@ bool TexTools::runAuxTool(const AuxTool& tool, const std::vector<std::string>& a
             write(tool.key, candidate);
             return true;
         }
+        if (stopped())
+            return false;
         say(i + 1 < knownFolders_.size() ? tool.choose : tool.error);
         return false;
     }
     say(tool.cannotStart);
-    if (!(this->*tool.chooser)() || run(value, arguments) != 0) {
+    if ((this->*tool.chooser)() && run(value, arguments) == 0)
+        return true;
+    if (!stopped())
         say(tool.error);
-        return false;
-    }
-    return true;
+    return false;
 }
 
 bool TexTools::RunBibTeX() {
@@ -178,7 +200,7 @@ bool TexTools::RunBibTeX() {
                                 texmsg::kBibTeXError,
                                 texmsg::kBibTeXCannotStart,
                                 texmsg::kBibTeXChoose};
-    return runAuxTool(bibTeX, {target_.base});
+    return runAuxTool(bibTeX, {baseArgument()});
 }
 
 bool TexTools::RunMakeIndex() {
@@ -190,25 +212,32 @@ bool TexTools::RunMakeIndex() {
                                    texmsg::kMakeIndexError,
                                    texmsg::kMakeIndexCannotStart,
                                    texmsg::kMakeIndexChoose};
+    if (stopped())
+        return false;
     if (values_.mkIdxNvr == 0)
         MakeIndexOptions();
+    // mendex names its output after the text before the argument's last
+    // dot, so "./-doc" or "a.b" would give ".ind" or "a.ind": name the file.
     auto arguments = splitAtBlanks(values_.mkIdxOpt);
-    arguments.push_back(target_.base);
+    arguments.push_back(baseArgument() + ".idx");
     return runAuxTool(makeIndex, arguments);
 }
 
 int TexTools::RunDviPdf(const std::string& option) {
+    return run(values_.dviPdf, dviPdfArguments(option));
+}
+
+std::vector<std::string> TexTools::dviPdfArguments(const std::string& option) const {
     auto arguments = splitAtBlanks(option);
-    arguments.push_back(target_.base);
-    return run(values_.dviPdf, arguments);
+    arguments.push_back(baseArgument());
+    return arguments;
 }
 
 int TexTools::FindDviPdf(const std::string& option) {
     int result = RunDviPdf(option);
-    if (result != -1)
+    if (result != -1 || stopped())
         return result;
-    auto arguments = splitAtBlanks(option);
-    arguments.push_back(target_.base);
+    auto arguments = dviPdfArguments(option);
     for (const auto& folder : knownFolders_) {
         std::string candidate = folder + values_.dviPdf;
         result = run(candidate, arguments);

@@ -38,6 +38,8 @@ public:
     static constexpr const char* kDefaultBib = "pbibtex";
     static constexpr const char* kDefaultMkIdx = "mendex";
     static constexpr const char* kDefaultMkIdxDialogOptions = "-s myindex";
+    // What a run refused after a stop reports: a program ended by SIGTERM.
+    static constexpr int kStoppedExit = 128 + 15;
 
     TexTools(SettingsStore& settings, Prompter& prompter, ProcessRunner& runner,
              TexDialogs& dialogs, bool english, std::string instDir,
@@ -55,6 +57,11 @@ public:
     void resetCompilerRuns() { compilerRuns_ = 0; }
     // True while an outside program runs: no TeX command may start then.
     bool isRunningProgram() const { return running_; }
+    // True once the user stopped the command: it ends without another
+    // program, message or dialog (see ProcessRunner::stopped).
+    bool stopped() const;
+    // Tells the console why the next program runs.
+    void note(const std::string& line);
 
     void CompilerFromFirstLine(const std::string& text);
     bool FindTeXCompiler();
@@ -77,6 +84,8 @@ private:
     struct AuxTool;
 
     int run(const std::string& program, const std::vector<std::string>& arguments);
+    std::string baseArgument() const;
+    std::vector<std::string> dviPdfArguments(const std::string& option) const;
     bool runAuxTool(const AuxTool& tool, const std::vector<std::string>& arguments);
     bool chooseProgram(const TexMessage& question, const char* key, const char* defaultValue,
                        std::string TexToolValues::*value);

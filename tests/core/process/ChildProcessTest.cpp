@@ -91,6 +91,29 @@ TEST(ChildProcess, NewSessionLeavesOurs) {
     EXPECT_EQ(output, pid + " " + pid + "\n");
 }
 
+// A compiler started through a script: the script's own children must end
+// with it when the user stops the run.
+TEST(ChildProcess, SignalGroupReachesWhatTheProgramStarted) {
+    ChildProcess child;
+    ASSERT_TRUE(child.start(shell("sleep 30 & echo $!; wait"),
+                            {ChildStream::Null, ChildStream::Pipe, ChildStream::Inherit, true}));
+    std::string output;
+    ASSERT_TRUE(eventually([&] {
+        child.readOutput(output);
+        return output.find('\n') != std::string::npos;
+    }));
+    int sleeper = std::stoi(output);
+    EXPECT_TRUE(child.signalGroup(0));
+    EXPECT_TRUE(child.signalGroup(SIGTERM));
+    EXPECT_EQ(child.waitFor(20s), 128 + SIGTERM);
+    EXPECT_TRUE(eventually([&] { return !test::processRunning(sleeper); }));
+
+    ChildProcess plain; // in our own group: never signals it
+    ASSERT_TRUE(plain.start(shell("exit 0")));
+    EXPECT_FALSE(plain.signalGroup(0));
+    EXPECT_EQ(plain.wait(), 0);
+}
+
 TEST(ChildProcess, DroppedWhileRunningIsReapedWhenItEnds) {
     int pid = 0;
     {

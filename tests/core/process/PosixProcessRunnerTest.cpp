@@ -59,19 +59,28 @@ TEST(PosixProcessRunner, RunsInTheWorkingFolderWithoutMovingUs) {
     EXPECT_EQ(std::filesystem::current_path(), before);
 }
 
-TEST(PosixProcessRunner, LooksInTheWorkingFolderBeforePath) {
-    TempDir work, other, bin;
+// A folder unpacked from elsewhere may hold a program named like a TeX tool:
+// bare names are looked for only in the absolute folders of PATH.
+TEST(PosixProcessRunner, BareNamesNeverRunFromTheWorkingFolder) {
+    TempDir work, bin;
     writeScript(work, "tsk-probe", "echo local");
     writeScript(bin, "tsk-probe", "echo path");
     std::filesystem::create_directory(work.path() / "sub");
     writeScript(work, "sub/tool", "echo sub");
-    std::vector<std::pair<std::string, std::string>> path{{"PATH", bin.path().string()}};
+    auto path = [](const std::string& value) {
+        return std::vector<std::pair<std::string, std::string>>{{"PATH", value}};
+    };
+    std::string folder = work.path().string();
 
-    EXPECT_EQ(captured({"tsk-probe", {}, work.path().string(), path}), "local\n");
-    EXPECT_EQ(captured({"tsk-probe", {}, other.path().string(), path}), "path\n");
-    EXPECT_EQ(captured({"sub/tool", {}, work.path().string(), path}), "sub\n");
-    // A text holding a slash is never searched along PATH.
-    EXPECT_EQ(PosixProcessRunner().runAndWait({"sub/tool", {}, other.path().string(), path}), -1);
+    EXPECT_EQ(captured({"tsk-probe", {}, folder, path(bin.path().string())}), "path\n");
+    EXPECT_EQ(captured({"tsk-probe", {}, folder, path(":.:" + bin.path().string())}), "path\n");
+    for (const char* relative : {"", ".", "./", ":", "sub/.."})
+        EXPECT_EQ(PosixProcessRunner().runAndWait({"tsk-probe", {}, folder, path(relative)}), -1)
+            << relative;
+    // A text holding a slash is taken as given, from the working folder.
+    EXPECT_EQ(captured({"sub/tool", {}, folder, path(bin.path().string())}), "sub\n");
+    EXPECT_EQ(captured({"./tsk-probe", {}, folder, path(bin.path().string())}), "local\n");
+    EXPECT_EQ(PosixProcessRunner().runAndWait({"sub/tool", {}, bin.path().string(), {}}), -1);
 }
 
 TEST(PosixProcessRunner, ArgumentsArriveVerbatim) {

@@ -37,6 +37,16 @@ inline bool processExists(int pid) {
     return std::filesystem::exists("/proc/" + std::to_string(pid));
 }
 
+// True while `pid` runs: it exists and is no zombie waiting to be reaped.
+inline bool processRunning(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return false;
+    auto close = line.rfind(')');
+    return close != std::string::npos && line.compare(close, 3, ") Z") != 0;
+}
+
 // Sets an environment variable for the lifetime of the object.
 class ScopedEnv {
 public:

@@ -23,6 +23,8 @@ public:
     std::vector<ProcessSpec> hiddenRuns;
     std::vector<ProcessSpec> detached;
     std::vector<std::string> opened;
+    std::vector<std::string> notes;
+    bool stopRequested = false; // set by a test's program: the user pressed Stop
 
     int runAndWait(const ProcessSpec& launch) override {
         runs.push_back(launch);
@@ -40,6 +42,8 @@ public:
         opened.push_back(target);
         return onShellOpen(target);
     }
+    bool stopped() const override { return stopRequested; }
+    void note(const std::string& line) override { notes.push_back(line); }
 };
 
 } // namespace tsk::test

@@ -4,8 +4,12 @@
 #include "tex/TexMessages.h"
 
 #include <fcntl.h>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <iterator>
+#include <map>
 #include <unistd.h>
 
 namespace tsk::test {
@@ -89,6 +93,7 @@ class RecordingRunner : public PosixProcessRunner {
 public:
     Names programs;
     Names opened;
+    Names notes;
     std::vector<ProcessSpec> specs;
 
     int runAndWait(const ProcessSpec& launch) override {
@@ -98,6 +103,7 @@ public:
             programs.push_back(launch.program.substr(launch.program.rfind('/') + 1));
         return exit;
     }
+    void note(const std::string& line) override { notes.push_back(line); }
     int shellOpen(const std::string& target) override {
         opened.push_back(target);
         return kShellOpenStarted;
@@ -107,27 +113,21 @@ public:
     }
 };
 
-const char* const kFullDocument = R"(\documentclass{jarticle}
-\usepackage{makeidx}
-\makeindex
-\begin{document}
-\tableofcontents
-\section{はじめに}\label{sec:intro}
-吾輩は猫である。名前はまだ無い\index{ねこ@猫}。
-詳しくは第\ref{sec:next}節と文献\cite{soseki}を参照。
-\section{つぎに}\label{sec:next}
-どこで生れたかとんと見当がつかぬ\index{けんとう@見当}。
-\bibliographystyle{jplain}
-\bibliography{refs}
-\printindex
-\end{document}
-)";
+// The sample document: contents, labels, a citation through pbibtex and an
+// index through mendex (UTF-8 here; written out in Shift-JIS).
+std::string sample(const char* name) {
+    std::ifstream in(std::string(TSUMIKAGE_TEST_DATA) + "/sample/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+const std::string kFullDocument = sample("doc.tex");
+const std::string kBibliography = sample("refs.bib");
 
-const char* const kBibliography = R"(@book{soseki,
-  author = {夏目 漱石},
-  title = {吾輩は猫である},
-  publisher = {大倉書店},
-  year = {1905}
+// In the bibliography but cited only after a change.
+const char* const kSecondBook = R"(@book{ogai,
+  author = {森 鴎外},
+  title = {舞姫},
+  publisher = {民友社},
+  year = {1890}
 }
 )";
 
@@ -152,6 +152,12 @@ protected:
         settings.WriteProfileInt("Settings", "PdfSizeNo", 1);
         host.path = dir.file("doc.tex");
         host.logPane = true;
+        build();
+    }
+
+    // The pipeline in quick mode (the default) or following every rule.
+    void build(bool quick = true) {
+        settings.WriteProfileInt("Settings", "QuickCompile", quick ? 1 : 0);
         tools = std::make_unique<TexTools>(settings, prompter, runner, dialogs, false, "/opt");
         pipeline = std::make_unique<CompilePipeline>(host, *tools, prompter, settings);
         pdf = std::make_unique<PdfOutput>(host, *tools, *pipeline, prompter, runner, dialogs,
@@ -177,10 +183,10 @@ protected:
         return quietly("/dev/null", [this] { return pipeline->CompileDocument(); });
     }
 
-    std::string pdfText() {
+    std::string pdfText(const std::string& folder = {}) {
         PosixProcessRunner plain;
         auto result =
-            plain.runHidden({"pdftotext", {"doc.pdf", "-"}, dir.path().string() + "/", {}},
+            plain.runHidden({"pdftotext", {"doc.pdf", "-"}, dir.path().string() + "/" + folder, {}},
                             std::chrono::seconds(30));
         EXPECT_EQ(result.outcome, HiddenOutcome::Finished);
         return result.standardOutput;
@@ -188,6 +194,7 @@ protected:
 };
 
 TEST_F(CompileIntegrationTest, JapaneseDocumentWithContentsCitationAndIndexBecomesAPdf) {
+    build(false);
     writeDocument(kFullDocument);
     dir.write("refs.bib", toShiftJis(kBibliography));
 
@@ -218,6 +225,66 @@ TEST_F(CompileIntegrationTest, JapaneseDocumentWithContentsCitationAndIndexBecom
     writeDocument(edited);
     EXPECT_EQ(compile(), 1);
     EXPECT_EQ(runner.programs, (Names{"platex", "pbibtex", "platex", "mendex", "platex"}));
+}
+
+// The sample document in two folders, compiled by content in one and by every
+// rule in the other, after the same changes: the quick mode runs platex no
+// more often, and the PDFs read the same.
+TEST_F(CompileIntegrationTest, QuickModeRunsLessAndMakesTheSamePdf) {
+    std::string text = kFullDocument;
+    std::string bib = kBibliography + kSecondBook;
+    bool deleteBbl = false;
+    auto replace = [&text](const std::string& from, const std::string& to) {
+        text.replace(text.find(from), from.size(), to);
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        int quickRuns;
+        int everyRuns;
+    };
+    const Step steps[] = {
+        {"clean folder", [] {}, 3, 4},
+        {"one-word edit", [&] { replace("見当", "検討"); }, 1, 3},
+        {"new citation", [&] { replace("を参照。", "と\\cite{ogai}を参照。"); }, 3, 3},
+        {"new index entry", [&] { replace("無い", "無い\\index{なまえ@名前}"); }, 2, 3},
+        {"new section",
+         [&] { replace("\\bibliographystyle", "\\section{おわりに}\n\\bibliographystyle"); }, 2, 4},
+        {"changed .bib entry", [&] { bib.replace(bib.find("大倉書店"), 12, "服部書店"); }, 2, 3},
+        // Without the .bbl the citations are undefined in the first run, so
+        // LaTeX reports changed labels after the second.
+        {"deleted .bbl", [&] { deleteBbl = true; }, 3, 3},
+    };
+    for (const char* folder : {"quick", "every"})
+        std::filesystem::create_directory(dir.path() / folder);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        std::map<std::string, std::string> texts;
+        for (const char* folder : {"quick", "every"}) {
+            std::string sub = std::string(folder) + "/";
+            host.text = document(text);
+            dir.write(sub + "doc.tex", host.text);
+            dir.write(sub + "refs.bib", toShiftJis(bib));
+            if (deleteBbl)
+                std::filesystem::remove(dir.path() / (sub + "doc.bbl"));
+            host.path = dir.file(sub + "doc.tex");
+            if (pipeline->quickCompile() != (sub == "quick/"))
+                pipeline->toggleQuickCompile();
+            EXPECT_EQ(compile(), 1) << folder;
+            int runs = runner.count("platex");
+            EXPECT_EQ(runs, sub == "quick/" ? step.quickRuns : step.everyRuns) << folder;
+            EXPECT_EQ(quietly("/dev/null", [this] { return pdf->MakePdf(); }), 1);
+            texts[folder] = pdfText(folder);
+        }
+        deleteBbl = false;
+        EXPECT_EQ(texts["quick"], texts["every"]);
+        EXPECT_EQ(texts["quick"].find("?"), std::string::npos) << texts["quick"];
+    }
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_NE(std::find(runner.notes.begin(), runner.notes.end(),
+                        "→ platex: .bbl が変わりました、.ind が変わりました"),
+              runner.notes.end());
 }
 
 TEST_F(CompileIntegrationTest, TableOfContentsNeedsOneRerun) {

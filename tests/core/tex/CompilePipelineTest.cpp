@@ -22,7 +22,11 @@ protected:
     TexWorld world;
     int runs = 0;
 
-    CompilePipelineTest() { world.settings.WriteProfileInt("Settings", "MkIdxNvr", 1); }
+    // Every rule by times and markers; quick mode has tests of its own.
+    CompilePipelineTest() {
+        world.settings.WriteProfileInt("Settings", "MkIdxNvr", 1);
+        world.settings.WriteProfileInt("Settings", "QuickCompile", 0);
+    }
 
     // Run n (from 1) of the compiler produces outputs(n).
     void compiler(std::function<Output(int)> outputs) {

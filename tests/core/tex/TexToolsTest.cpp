@@ -58,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         FirstLineCase{"", "uplatex", "%platex.exe\r\n", "platex"},
         FirstLineCase{"", "platex", "% run with /opt/bin/uplatex.exe -x\r\n", "/opt/bin/uplatex"},
         FirstLineCase{"/opt/tex/bin/", "platex", "% uplatex.exe\r\n", "/opt/tex/bin/uplatex"},
-        FirstLineCase{"", "uplatex", "%uplatex.exe", "uplatex"},
+        // a first line without a line feed is the whole text
+        FirstLineCase{"", "platex", "%uplatex.exe", "uplatex"},
+        FirstLineCase{"", "uplatex", "% no compiler named", "platex"},
         // a "%" line without ".exe" reads the setting again
         FirstLineCase{"", "uplatex", "% a comment\r\n% uplatex.exe\r\n", "platex"},
         // a first line without "%" keeps an earlier choice
@@ -281,7 +283,7 @@ TEST_F(TexToolsTest, MakeIndexShowsItsOptionsFirstAndUsesThem) {
     EXPECT_TRUE(world.tools().RunMakeIndex());
     ASSERT_EQ(world.dialogs.makeIndexShown.size(), 1u);
     EXPECT_EQ(world.dialogs.makeIndexShown[0].options, "-s myindex");
-    EXPECT_EQ(world.runner.runs[0].arguments, (Args{"-s", "myindex", "doc"}));
+    EXPECT_EQ(world.runner.runs[0].arguments, (Args{"-s", "myindex", "doc.idx"}));
     EXPECT_EQ(setting("MkIdxOpt"), "-s  myindex");
     EXPECT_EQ(world.settings.GetProfileInt("Settings", "MkIdxNvr", 0), 1);
     EXPECT_TRUE(world.tools().RunMakeIndex());
@@ -292,7 +294,7 @@ TEST_F(TexToolsTest, MakeIndexOptionsCancelledRunsWithTheEmptyOptions) {
     world.dialogs.makeIndexAnswers = {std::nullopt};
     target();
     EXPECT_TRUE(world.tools().RunMakeIndex());
-    EXPECT_EQ(world.runner.runs[0].arguments, Args{"doc"});
+    EXPECT_EQ(world.runner.runs[0].arguments, Args{"doc.idx"});
     EXPECT_EQ(setting("MkIdxOpt"), "<absent>");
 }
 
