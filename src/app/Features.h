@@ -13,6 +13,7 @@ void installCalcFeatures(MainFrame& frame);
 void installEvaluatorFeatures(MainFrame& frame);
 void installColorFeatures(MainFrame& frame);
 void installAssistFeatures(MainFrame& frame);
+void installPaneFeatures(MainFrame& frame);
 void installRecoveryFeatures(MainFrame& frame);
 
 } // namespace tsk

@@ -13,6 +13,7 @@
 #include "document/Document.h"
 #include "document/RecentFileList.h"
 #include "document/SplitPath.h"
+#include "panes/PaneSplitter.h"
 #include "prompt/Prompter.h"
 #include "settings/CommandLine.h"
 #include "settings/SettingsStore.h"
@@ -73,6 +74,7 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
     installEvaluatorFeatures(*this);
     installColorFeatures(*this);
     installAssistFeatures(*this);
+    installPaneFeatures(*this);
     installRecoveryFeatures(*this);
     createActions();
     bars_ = new FrameBars(*this);
@@ -296,6 +298,7 @@ void MainFrame::updateTitle() {
 }
 
 bool MainFrame::openDocumentFile(const std::string& path) {
+    closeSplit();
     if (!document_.OnOpenDocument(path))
         return false;
     document_.SetPathName(path);
@@ -307,12 +310,19 @@ bool MainFrame::openDocumentFile(const std::string& path) {
 }
 
 void MainFrame::newDocument() {
+    closeSplit();
     document_.SetTitle(document_.untitledName());
     document_.OnNewDocument();
     document_.UpdateAllViews(nullptr, hint::kRenamed);
     updateTitle();
     idle_->schedule();
     emit documentOpened();
+}
+
+// A new or opened document starts in one pane.
+void MainFrame::closeSplit() {
+    if (PaneSplitter* panes = PaneSplitter::of(*this))
+        panes->closeSplit();
 }
 
 void MainFrame::onFileNew() {

@@ -85,6 +85,7 @@ private:
     void storePlacement();
 
     void saveDocument(bool asNewName);
+    void closeSplit();
     void onFileNew();
     void onFileOpen();
     void onRecentFile(const std::string& path);

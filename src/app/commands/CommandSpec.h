@@ -42,5 +42,6 @@ std::span<const CommandSpec> encodingCommands();
 std::span<const CommandSpec> texToolCommands();
 std::span<const CommandSpec> assistCommands();
 std::span<const CommandSpec> recoveryCommands();
+std::span<const CommandSpec> paneCommands();
 
 } // namespace tsk

@@ -144,6 +144,9 @@ MenuEntry viewMenu(bool english) {
     };
     if (!english)
         entries.push_back({MenuEntry::Kind::Command, "RightClickMenu"});
+    entries.push_back({MenuEntry::Kind::Separator, {}});
+    for (const char* pane : {"SplitRow", "SplitColumn", "LogRow", "LogColumn", "LineJump"})
+        entries.push_back({MenuEntry::Kind::Command, pane});
     for (MenuEntry& entry : assistViewEntries(english))
         entries.push_back(std::move(entry));
     return {MenuEntry::Kind::Popup, english ? "View (&V)" : "表示 (&V)", entries};

@@ -3,6 +3,7 @@
 #include "EditorView.h"
 #include "MainFrame.h"
 #include "document/Document.h"
+#include "panes/PaneSplitter.h"
 #include "tex/EncodingTags.h"
 
 namespace tsk {
@@ -25,6 +26,21 @@ std::string DocumentTexHost::documentPath() const {
 // make the next change check see a change that is not there.
 void DocumentTexHost::setDocumentFileTime(std::int64_t) {
     frame_.document().RefreshDocumentFileTime();
+}
+
+bool DocumentTexHost::hasLogPane() const {
+    PaneSplitter* panes = PaneSplitter::of(frame_);
+    return panes && panes->logPane();
+}
+
+void DocumentTexHost::setLogPaneText(const std::string& text) {
+    if (PaneSplitter* panes = PaneSplitter::of(frame_))
+        panes->showLog(text);
+}
+
+void DocumentTexHost::scrollLogPaneToEnd() {
+    if (PaneSplitter* panes = PaneSplitter::of(frame_))
+        panes->scrollLogToEnd();
 }
 
 std::string DocumentTexHost::documentText() const {

@@ -20,11 +20,10 @@ public:
     std::string encodingTag() const override;
     CompileTarget compileTarget() const override;
 
-    // There is no log pane beside the editing view yet.
-    bool hasLogPane() const override { return false; }
-    void setLogPaneText(const std::string&) override {}
+    bool hasLogPane() const override;
+    void setLogPaneText(const std::string& text) override;
     void updateAllViews(int hint) override;
-    void scrollLogPaneToEnd() override {}
+    void scrollLogPaneToEnd() override;
     void focusEditingView() override;
 
 private:

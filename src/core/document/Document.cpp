@@ -43,6 +43,12 @@ void Document::RemoveView(DocumentView* view) {
     std::erase(views_, view);
 }
 
+void Document::MoveViewToEnd(DocumentView* view) {
+    auto found = std::find(views_.begin(), views_.end(), view);
+    if (found != views_.end())
+        std::rotate(found, found + 1, views_.end());
+}
+
 void Document::UpdateAllViews(DocumentView* sender, int hint) {
     for (DocumentView* view : std::vector<DocumentView*>(views_)) {
         if (view != sender)

@@ -35,6 +35,8 @@ public:
 
     void AddView(DocumentView* view);
     void RemoveView(DocumentView* view);
+    // Puts `view` last, so that another view becomes the one loaded and saved.
+    void MoveViewToEnd(DocumentView* view);
     const std::vector<DocumentView*>& views() const { return views_; }
     // Delivers `hint` to every view but `sender`.
     void UpdateAllViews(DocumentView* sender, int hint);

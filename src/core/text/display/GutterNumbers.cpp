@@ -1,5 +1,7 @@
 #include "text/display/GutterNumbers.h"
 
+#include "view/LineCountOverride.h"
+
 #include <algorithm>
 
 namespace tsk {
@@ -27,7 +29,8 @@ std::vector<GutterNumber> GutterNumbers(const TextControl& control, int mode, bo
 }
 
 std::string GutterTemplate(const TextControl& control, int mode) {
-    int count = control.GetLineCount();
+    // A split window sizes both gutters by the longer document.
+    int count = LineCountOverride > 0 ? LineCountOverride : control.GetLineCount();
     if (mode == kPhysicalNumbers)
         count = std::max(count, control.GetClientHeight() /
                                     std::max(1, control.GetMetrics().lineHeight()));
