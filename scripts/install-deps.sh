@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   nkf fonts-ipafont-gothic fonts-ipafont-mincho
-  xvfb xauth poppler-utils tidy adwaita-icon-theme qt6-translations-l10n
+  xvfb xauth poppler-utils tidy adwaita-icon-theme libqt6svg6 qt6-translations-l10n
   texlive-lang-japanese texlive-latex-base texlive-binaries
 )
 

@@ -90,6 +90,8 @@ void EditorView::OnInitialUpdate() {
     m_nPrintMargin = settings_.GetProfileInt("Settings", "PrintMargin", 1);
     m_nYnc = settings_.GetProfileInt("Settings", "YNC", 1);
     PathParts parts = SplitPath(document_.GetPathName());
+    if (convertEncoding)
+        convertEncoding(renaming_);
     bool calcDocument = parts.extension == ".vud" || parts.extension == ".VUD";
     m_bCalcMode = calcDocument ? 1 : 0;
     m_bWordWrap = calcDocument ? 0 : 1;
@@ -148,7 +150,9 @@ void EditorView::OnUpdate(DocumentView*, int hint) {
         applyScreenFont();
         break;
     case hint::kRenamed:
+        renaming_ = true;
         OnInitialUpdate();
+        renaming_ = false;
         break;
     default:
         break;

@@ -59,6 +59,10 @@ public:
     void addKeyFilter(KeyFilter filter) { keyFilters_.push_back(std::move(filter)); }
     // Overwrite mode: typed characters replace the one under the caret.
     std::function<bool()> insertMode = [] { return true; };
+    // The initial update's encoding step, before the view is laid out; told
+    // whether the update follows a save under a new name (the text then did
+    // not come from the file at the document's path).
+    std::function<void(bool afterRename)> convertEncoding;
 
 signals:
     // Every update hint, after the view's own handling.
@@ -113,6 +117,7 @@ private:
     LogFont printLogFont_;
     LogFont printLogFontStored_;
     bool settingText_ = false;
+    bool renaming_ = false;
     std::vector<KeyFilter> keyFilters_;
 };
 

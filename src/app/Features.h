@@ -11,5 +11,7 @@ void installTexFeatures(MainFrame& frame);
 void installExportFeatures(MainFrame& frame);
 void installCalcFeatures(MainFrame& frame);
 void installEvaluatorFeatures(MainFrame& frame);
+void installColorFeatures(MainFrame& frame);
+void installAssistFeatures(MainFrame& frame);
 
 } // namespace tsk

@@ -89,7 +89,6 @@ FrameBars::FrameBars(MainFrame& frame) : QObject(&frame), frame_(frame) {
 QToolBar* FrameBars::makeBar(const char* objectName, const char* const* keys, std::size_t count) {
     auto* bar = new QToolBar(&frame_);
     bar->setObjectName(QString::fromLatin1(objectName));
-    bar->setIconSize(QSize(20, 20));
     bool pendingSeparator = false;
     for (std::size_t i = 0; i < count; ++i) {
         std::string key = keys[i];

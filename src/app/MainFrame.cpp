@@ -68,6 +68,8 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
     installExportFeatures(*this);
     installCalcFeatures(*this);
     installEvaluatorFeatures(*this);
+    installColorFeatures(*this);
+    installAssistFeatures(*this);
     createActions();
     bars_ = new FrameBars(*this);
     buildMenus();

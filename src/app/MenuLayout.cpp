@@ -1,5 +1,7 @@
 #include "MenuLayout.h"
 
+#include "assist/AssistMenus.h"
+#include "commands/TexToolMenus.h"
 #include "export/ExportMenus.h"
 
 namespace tsk {
@@ -24,9 +26,15 @@ void append(std::vector<MenuEntry>& entries, std::vector<MenuEntry> more) {
         entries.push_back(std::move(entry));
 }
 
+MenuEntry withEntries(MenuEntry menu, std::vector<MenuEntry> more) {
+    append(menu.children, std::move(more));
+    return menu;
+}
+
 std::vector<MenuEntry> fileMenu(bool english) {
     std::vector<MenuEntry> entries{command("FileNew"), command("FileOpen"), command("FileSave"),
                                    command("FileSaveAs"), separator()};
+    append(entries, encodingFileEntries(english));
     append(entries, exportFileEntries(english));
     append(entries,
            {command("BackupMode"), separator(), recentFiles(), separator(), command("AppExit")});
@@ -35,9 +43,12 @@ std::vector<MenuEntry> fileMenu(bool english) {
 
 std::vector<MenuEntry> helpMenu(bool english) {
     std::vector<MenuEntry> entries = exportHelpEntries(english);
+    append(entries, texToolHelpEntries(english));
     std::vector<MenuEntry> settings = exportSettingsEntries(english);
+    append(settings, texToolSettingsEntries(english));
+    append(settings, assistSettingsEntries(english));
     if (!settings.empty())
-        entries.push_back(popup("設定", std::move(settings)));
+        entries.push_back(popup(english ? "Settings" : "設定", std::move(settings)));
     if (!entries.empty())
         entries.push_back(separator());
     entries.push_back(command("AppAbout"));
@@ -49,7 +60,7 @@ std::vector<MenuEntry> menuBar(bool english) {
         popup(english ? "File (&F)" : "ファイル (&F)", fileMenu(english)),
         editMenu(english),
         viewMenu(english),
-        texMenu(english),
+        withEntries(texMenu(english), texToolMenuEntries(english)),
         calcMenu(english),
         popup("Language", {command("Language")}),
         popup(english ? "Help (&H)" : "ﾍﾙﾌﾟ (&H)", helpMenu(english)),
@@ -60,11 +71,14 @@ std::vector<MenuEntry> menuBar(bool english) {
 
 } // namespace
 
-std::vector<MenuEntry> editingContextMenu(bool) {
-    return {command("Undo"),       command("Redo"),   separator(),          command("Cut"),
-            command("Copy"),       command("Paste"),  command("SelectAll"), separator(),
-            command("TexPdfShow"), command("TexPdf"), command("ShowPdf"),   separator(),
-            command("ToHead"),     command("ToEnd"),  separator(),          command("CalcMode")};
+std::vector<MenuEntry> editingContextMenu(bool english) {
+    std::vector<MenuEntry> entries{
+        command("Undo"),       command("Redo"),   separator(),          command("Cut"),
+        command("Copy"),       command("Paste"),  command("SelectAll"), separator(),
+        command("TexPdfShow"), command("TexPdf"), command("ShowPdf"),   separator(),
+        command("ToHead"),     command("ToEnd"),  separator(),          command("CalcMode")};
+    append(entries, texToolContextEntries(english));
+    return entries;
 }
 
 const std::vector<MenuEntry>& mainMenu(bool english) {

@@ -72,6 +72,8 @@ Answer QtPrompter::message(const MessageRequest& request) {
     for (const ButtonChoice& choice : kButtons) {
         if (QAbstractButton* button = box.button(choice.button))
             button->setText(QString::fromUtf8(english_ ? choice.english : choice.japanese));
+        if (request.defaultAnswer == choice.answer)
+            box.setDefaultButton(choice.button);
     }
     auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const ButtonChoice& choice : kButtons) {

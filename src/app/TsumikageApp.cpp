@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -43,6 +44,15 @@ void prepareFontsAndIcons() {
     QFont::insertSubstitution(QStringLiteral("Helv"), QStringLiteral("DejaVu Sans"));
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
         QIcon::setThemeName(QStringLiteral("Adwaita"));
+    // Platforms without a desktop theme (offscreen) search only the resources.
+    QStringList searchPaths = QIcon::themeSearchPaths();
+    for (const QString& folder :
+         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                   QStandardPaths::LocateDirectory)) {
+        if (!searchPaths.contains(folder))
+            searchPaths << folder;
+    }
+    QIcon::setThemeSearchPaths(searchPaths);
 }
 
 } // namespace

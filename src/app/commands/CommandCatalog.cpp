@@ -6,7 +6,8 @@ const std::vector<CommandSpec>& CommandCatalog::all() {
     static const std::vector<CommandSpec> commands = [] {
         std::vector<CommandSpec> joined;
         for (auto table : {fileCommands(), appCommands(), editCommands(), texCommands(),
-                           exportCommands(), calcCommands(), viewCommands()})
+                           exportCommands(), calcCommands(), viewCommands(), assistCommands(),
+                           encodingCommands(), texToolCommands()})
             joined.insert(joined.end(), table.begin(), table.end());
         return joined;
     }();

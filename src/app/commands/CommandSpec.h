@@ -38,5 +38,8 @@ std::span<const CommandSpec> texCommands();
 std::span<const CommandSpec> exportCommands();
 std::span<const CommandSpec> calcCommands();
 std::span<const CommandSpec> viewCommands();
+std::span<const CommandSpec> encodingCommands();
+std::span<const CommandSpec> texToolCommands();
+std::span<const CommandSpec> assistCommands();
 
 } // namespace tsk

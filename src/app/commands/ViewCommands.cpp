@@ -1,4 +1,5 @@
 #include "MenuLayout.h"
+#include "assist/AssistMenus.h"
 #include "commands/CommandSpec.h"
 
 #include <array>
@@ -6,7 +7,7 @@
 namespace tsk {
 
 std::span<const CommandSpec> viewCommands() {
-    static const std::array<CommandSpec, 16> table{{
+    static const std::array<CommandSpec, 17> table{{
         {"TeXBar", 32855, 32857, "TeX バーの表示 (&B)\tCtrl+B", "TeX Bar (&B) \tCtrl+B", "Ctrl+B",
          "Ctrl+B", "TeX ツールバーの表示と非表示を切り替えます。\nTeX バー",
          "Show or hide the TeX toolbar\nTeX Bar"},
@@ -87,6 +88,15 @@ std::span<const CommandSpec> viewCommands() {
          {},
          "上下移動でカレットの列位置を保ちます。",
          "Keep the caret column on vertical moves"},
+        {"SetColor",
+         32920,
+         32921,
+         "色の設定",
+         "Set Color",
+         {},
+         {},
+         "テキスト・背景・文字の色を設定します。",
+         "Set colors of text, backgorund and characters."},
         {"RightClickMenu",
          32811,
          32811,
@@ -106,6 +116,7 @@ MenuEntry viewMenu(bool english) {
         {MenuEntry::Kind::Command, "WordWrap"},
         {MenuEntry::Kind::Command, "TabStops"},
         {MenuEntry::Kind::Command, "CaretPosition"},
+        {MenuEntry::Kind::Command, "SetColor"},
         {MenuEntry::Kind::Separator, {}},
         {MenuEntry::Kind::Command, "TeXBar"},
         {MenuEntry::Kind::Command, "RestoreWindow"},
@@ -113,6 +124,8 @@ MenuEntry viewMenu(bool english) {
     };
     if (!english)
         entries.push_back({MenuEntry::Kind::Command, "RightClickMenu"});
+    for (MenuEntry& entry : assistViewEntries(english))
+        entries.push_back(std::move(entry));
     return {MenuEntry::Kind::Popup, english ? "View (&V)" : "表示 (&V)", entries};
 }
 

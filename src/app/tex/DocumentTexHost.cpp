@@ -3,6 +3,7 @@
 #include "EditorView.h"
 #include "MainFrame.h"
 #include "document/Document.h"
+#include "tex/EncodingTags.h"
 
 namespace tsk {
 
@@ -31,7 +32,7 @@ std::string DocumentTexHost::documentText() const {
 }
 
 std::string DocumentTexHost::encodingTag() const {
-    return {};
+    return EncodingTags::process().current;
 }
 
 CompileTarget DocumentTexHost::compileTarget() const {

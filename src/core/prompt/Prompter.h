@@ -17,6 +17,8 @@ struct MessageRequest {
     std::string caption = kAppTitle;
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
+    // The button that Enter presses; none: the first.
+    std::optional<Answer> defaultAnswer = std::nullopt;
 };
 
 struct FileDialogRequest {

@@ -1,0 +1,10 @@
+#include "Features.h"
+#include "assist/AssistController.h"
+
+namespace tsk {
+
+void installAssistFeatures(MainFrame& frame) {
+    new AssistController(frame);
+}
+
+} // namespace tsk

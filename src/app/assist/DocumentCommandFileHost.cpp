@@ -1,0 +1,33 @@
+#include "assist/DocumentCommandFileHost.h"
+
+#include "EditorView.h"
+#include "MainFrame.h"
+#include "document/Document.h"
+
+namespace tsk {
+
+bool DocumentCommandFileHost::isModified() const {
+    return frame_.document().IsModified();
+}
+
+void DocumentCommandFileHost::offerToSave() {
+    frame_.document().SaveModified();
+}
+
+void DocumentCommandFileHost::refreshFileTime() {
+    frame_.document().RefreshDocumentFileTime();
+}
+
+std::string DocumentCommandFileHost::wholeText() const {
+    return frame_.view().documentText();
+}
+
+void DocumentCommandFileHost::showResult(const std::string& path, const std::string& text) {
+    Document& document = frame_.document();
+    document.SetPathName(path);
+    frame_.view().setDocumentText(text);
+    document.SetModifiedFlag(true);
+    frame_.updateTitle();
+}
+
+} // namespace tsk

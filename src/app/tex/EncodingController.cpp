@@ -1,0 +1,95 @@
+#include "tex/EncodingController.h"
+
+#include "EditorView.h"
+#include "MainFrame.h"
+#include "MenuIndicators.h"
+#include "document/Document.h"
+#include "settings/InstallFolder.h"
+#include "tex/NkfOptions.h"
+
+#include <string>
+
+namespace tsk {
+
+EncodingController::EncodingController(MainFrame& frame)
+    : QObject(&frame), frame_(frame),
+      nkf_(frame.processRunner(), frame.prompter(), InstallFolder::current()),
+      converter_(frame.document(), nkf_, frame.prompter(), frame.settings(),
+                 EncodingTags::process(), frame.english()) {
+    setObjectName(QStringLiteral("EncodingController"));
+    frame.view().convertEncoding = [this](bool afterRename) { onInitialUpdate(afterRename); };
+    connect(&frame.view(), &EditorView::hintReceived, this, &EncodingController::onHint);
+    frame.document().reencodeAfterSave = [this](const std::string& path) {
+        converter_.ReencodeAfterSave(path);
+    };
+    registerCommands();
+}
+
+EncodingController::~EncodingController() {
+    frame_.document().reencodeAfterSave = nullptr;
+    frame_.view().convertEncoding = nullptr;
+}
+
+void EncodingController::registerCommands() {
+    using Level = CommandRouter::Level;
+    auto enabled = [this](CommandState& state) { state.enabled = converter_.commandsEnabled(); };
+    auto then = [this](auto action) {
+        return [this, action] {
+            action();
+            frame_.view().refresh();
+            frame_.updateTitle();
+        };
+    };
+    frame_.router().add(Level::View, "ReopenAuto", then([this] { converter_.AutoConvert(true); }),
+                        enabled);
+    for (const NkfReopen& row : kNkfReopens) {
+        frame_.router().add(Level::View, row.key,
+                            then([this, row] { converter_.ReopenAs(row.options); }), enabled);
+    }
+    for (const NkfRewrite& row : kNkfRewrites) {
+        frame_.router().add(
+            Level::Document, "Save" + std::string(row.key),
+            then([this, row] { converter_.SaveWithEncoding(row.options, row.tag); }), enabled);
+        frame_.router().add(Level::Document, "SaveAs" + std::string(row.key), then([this, row] {
+                                converter_.SaveAsWithEncoding(row.options, row.tag);
+                            }));
+    }
+}
+
+void EncodingController::onInitialUpdate(bool afterRename) {
+    EncodingTags& tags = EncodingTags::process();
+    const std::string& path = frame_.document().GetPathName();
+    if (path.empty()) {
+        // A new document: its text is in no encoding yet.
+        tags.previous = tags.current;
+        tags.current.clear();
+    } else if (afterRename) {
+        // Saved under a new name: the file there is about to be replaced by
+        // the text, so there is nothing to convert from it.
+        tags.current.clear();
+    }
+    if (!converter_.nkfPresent())
+        return;
+    if (!path.empty() && !afterRename)
+        converter_.AutoConvert(false);
+    if (tags.current.empty())
+        tags.current = "UTF8";
+    showTag();
+}
+
+void EncodingController::onHint(int hint) {
+    if (hint == hint::kReloaded && converter_.nkfPresent() &&
+        !frame_.document().GetPathName().empty())
+        converter_.AutoConvert(false);
+    if (hint == hint::kReloaded || hint == hint::kNewDocument)
+        showTag();
+}
+
+void EncodingController::showTag() {
+    EncodingTags& tags = EncodingTags::process();
+    MenuIndicators::of(frame_).setText(MenuIndicators::kEncoding,
+                                       QString::fromStdString(tags.current));
+    tags.previous = tags.current;
+}
+
+} // namespace tsk

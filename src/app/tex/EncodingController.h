@@ -1,0 +1,37 @@
+#pragma once
+
+#include "process/NkfRunner.h"
+#include "tex/EncodingConverter.h"
+
+#include <QObject>
+
+namespace tsk {
+
+class MainFrame;
+
+// Connects the encoding conversion to the window: the reopen and encoding
+// save commands, the conversion when a document is opened or reloaded, the
+// re-encoding after the Save command, and the encoding indicator.
+class EncodingController : public QObject {
+    Q_OBJECT
+
+public:
+    explicit EncodingController(MainFrame& frame);
+    ~EncodingController() override;
+
+    // For the log pane, which converts the compile log it shows.
+    EncodingConverter& converter() { return converter_; }
+
+private:
+    void registerCommands();
+    void onInitialUpdate(bool afterRename);
+    void onHint(int hint);
+    // Shows the tag when it changed and takes it as the one shown.
+    void showTag();
+
+    MainFrame& frame_;
+    NkfRunner nkf_;
+    EncodingConverter converter_;
+};
+
+} // namespace tsk

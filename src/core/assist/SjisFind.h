@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tsk::assist {
+
+// Searches in Shift-JIS text that match only at character boundaries, so that
+// the second byte of a character such as 0x95 0x5C is never taken for a
+// backslash (or a brace, bracket, caret or underscore).
+
+constexpr std::size_t npos = std::string_view::npos;
+
+std::size_t findAt(std::string_view text, std::string_view needle, std::size_t from = 0);
+
+// Replaces every occurrence of `needle` from the left, without overlaps, and
+// returns how many there were.
+int replaceAll(std::string& text, std::string_view needle, std::string_view replacement);
+
+// Number of CR LF pairs.
+int countLineBreaks(std::string_view text);
+
+} // namespace tsk::assist

@@ -1,0 +1,10 @@
+#include "tex/EncodingTags.h"
+
+namespace tsk {
+
+EncodingTags& EncodingTags::process() {
+    static EncodingTags tags;
+    return tags;
+}
+
+} // namespace tsk
