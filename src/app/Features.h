@@ -13,5 +13,6 @@ void installCalcFeatures(MainFrame& frame);
 void installEvaluatorFeatures(MainFrame& frame);
 void installColorFeatures(MainFrame& frame);
 void installAssistFeatures(MainFrame& frame);
+void installLaunchFeatures(MainFrame& frame);
 
 } // namespace tsk

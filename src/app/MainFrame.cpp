@@ -70,6 +70,7 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
     installEvaluatorFeatures(*this);
     installColorFeatures(*this);
     installAssistFeatures(*this);
+    installLaunchFeatures(*this);
     createActions();
     bars_ = new FrameBars(*this);
     buildMenus();

@@ -7,7 +7,7 @@ const std::vector<CommandSpec>& CommandCatalog::all() {
         std::vector<CommandSpec> joined;
         for (auto table : {fileCommands(), appCommands(), editCommands(), texCommands(),
                            exportCommands(), calcCommands(), viewCommands(), assistCommands(),
-                           encodingCommands(), texToolCommands()})
+                           encodingCommands(), texToolCommands(), launchCommands()})
             joined.insert(joined.end(), table.begin(), table.end());
         return joined;
     }();

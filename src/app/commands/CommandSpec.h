@@ -41,5 +41,6 @@ std::span<const CommandSpec> viewCommands();
 std::span<const CommandSpec> encodingCommands();
 std::span<const CommandSpec> texToolCommands();
 std::span<const CommandSpec> assistCommands();
+std::span<const CommandSpec> launchCommands();
 
 } // namespace tsk
