@@ -105,7 +105,7 @@ void EditorView::OnInitialUpdate() {
     control().SetTabStops(m_nTabWidth * 4);
     control().SetWordWrap(m_bWordWrap != 0);
     bool logFile = parts.extension == ".log" || parts.extension == ".LOG";
-    control().SetReadOnly(logFile);
+    control().SetReadOnly(logFile || document_.cutAtNul());
     m_bColouring = logFile ? 0 : settings_.GetProfileInt("Settings", "Enter", 1);
     m_bLineMarker = logFile ? 0 : 1;
     OnUpdate(nullptr, hint::kCommon);
@@ -154,6 +154,10 @@ void EditorView::OnUpdate(DocumentView*, int hint) {
         OnInitialUpdate();
         renaming_ = false;
         break;
+    case hint::kReloaded:
+        if (document_.cutAtNul())
+            control().SetReadOnly(true);
+        break;
     default:
         break;
     }
@@ -195,12 +199,11 @@ void EditorView::resizeEvent(QResizeEvent* event) {
 
 void EditorView::normalizeLineEnds() {
     std::string text = control().GetWindowText();
-    if (!NormalizeLineEnds(text))
+    // Loading refuses a file that would not fit with CR LF ends; a text that
+    // still does not fit is left as it is, silently: this runs at every hint,
+    // saving included.
+    if (!NormalizeLineEnds(text) || text.size() > std::size_t(control().GetLimitText()))
         return;
-    if (text.size() > std::size_t(control().GetLimitText())) {
-        prompter_.message("ﾌｧｲﾙが大きすぎて開けません。");
-        return;
-    }
     TextSelection selection = control().GetSel();
     setDocumentText(std::move(text));
     control().SetSel(selection.start, selection.start);
@@ -223,6 +226,12 @@ void EditorView::setCalcMode(bool on, bool wordWrap, int tabWidth, int lineNumbe
     control().SetTabStops(m_nTabWidth * 4);
     control().SetWordWrap(wordWrap);
     applyLineNumberMode(lineNumberMode);
+    refresh();
+}
+
+void EditorView::setTabWidth(int characters) {
+    m_nTabWidth = characters;
+    control().SetTabStops(m_nTabWidth * 4);
     refresh();
 }
 

@@ -51,6 +51,8 @@ public:
     // word wrap, the tab width in characters and the line-number mode (stored
     // as "Line" when the mode is entered; leaving only turns numbers off).
     void setCalcMode(bool on, bool wordWrap, int tabWidth, int lineNumberMode);
+    // Sets the column (tab) width in characters, in either mode.
+    void setTabWidth(int characters);
 
     // A filter sees each key press before the view; returning true takes the
     // key, and the view does nothing more with it. Filters run in the order

@@ -1,5 +1,6 @@
 #include "TextControlWidget.h"
 
+#include "ClipboardBytes.h"
 #include "sjis/Cp932Codec.h"
 
 #include <QApplication>
@@ -365,11 +366,12 @@ void TextControlWidget::copy() {
     TextSelection selection = control_->GetSel();
     if (selection.start == selection.end)
         return;
-    std::string_view bytes(control_->Text());
-    QString text = toQString(Cp932Codec::instance().decodeText(
-        bytes.substr(std::size_t(selection.start), std::size_t(selection.end - selection.start))));
+    std::string_view bytes =
+        std::string_view(control_->Text())
+            .substr(std::size_t(selection.start), std::size_t(selection.end - selection.start));
+    QString text = toQString(Cp932Codec::instance().decodeText(bytes));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QApplication::clipboard()->setText(text);
+    ClipboardBytes::put(bytes, text);
 }
 
 void TextControlWidget::cut() {
@@ -382,6 +384,11 @@ void TextControlWidget::cut() {
 }
 
 void TextControlWidget::paste() {
+    if (std::optional<std::string> bytes = ClipboardBytes::raw()) {
+        if (!bytes->empty())
+            typeBytes(*bytes);
+        return;
+    }
     QString text = QApplication::clipboard()->text();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));

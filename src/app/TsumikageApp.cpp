@@ -80,6 +80,8 @@ TsumikageApp::~TsumikageApp() = default;
 
 bool TsumikageApp::InitInstance() {
     placeWindow();
+    if (settings_.unreadable())
+        prompter_.message(settings_.unreadableMessage(m_bEnglish != 0));
     std::optional<std::string> file = CommandLine::fileArgument(arguments_);
     if (file) {
         if (!frame_->openDocumentFile(*file))

@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "CalcTestSupport.h"
 #include "EditorView.h"
 #include "MainFrame.h"
 #include "RecordingPrompter.h"
@@ -53,62 +54,10 @@ private:
 
     static void idle() { QTest::qWait(20); }
 
-    // The middle of the character at `offset`, in viewport coordinates.
-    static QPoint pointAt(tsk::EditorView& view, int offset) {
-        std::optional<tsk::TextPoint> point = view.control().PosFromChar(offset);
-        int half = view.control().GetMetrics().lineHeight() / 2;
-        return point ? QPoint(point->x + 1, point->y + half) : QPoint();
-    }
-
-    static void dragSelect(tsk::EditorView& view, int from, int to) {
-        QWidget* viewport = view.viewport();
-        QTest::mousePress(viewport, Qt::LeftButton, {}, pointAt(view, from));
-        QTest::mouseMove(viewport, pointAt(view, to));
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, pointAt(view, to));
-    }
-
-    // Opens the view's right-click menu and triggers the entry labelled
-    // `label`; returns whether it was there and enabled.
+    // Triggers the right-click menu's entry labelled `label`; returns
+    // whether it was there and enabled.
     static bool chooseFromContextMenu(tsk::EditorView& view, const QString& label) {
-        bool chosen = false;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (QAction* entry : menu->actions()) {
-                if (entry->text() == label && entry->isEnabled()) {
-                    chosen = true;
-                    menu->close();
-                    entry->trigger();
-                    return;
-                }
-            }
-            menu->close();
-        });
-        QPoint inside(view.viewport()->width() / 2, view.viewport()->height() / 2);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, inside,
-                                view.viewport()->mapToGlobal(inside));
-        QApplication::sendEvent(view.viewport(), &event);
-        return chosen;
-    }
-
-    static QStringList contextMenuTexts(tsk::EditorView& view) {
-        QStringList texts;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (QAction* entry : menu->actions()) {
-                if (!entry->isSeparator())
-                    texts << entry->text() + (entry->isEnabled() ? "" : " (off)");
-            }
-            menu->close();
-        });
-        QPoint inside(10, 40);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, inside,
-                                view.viewport()->mapToGlobal(inside));
-        QApplication::sendEvent(view.viewport(), &event);
-        return texts;
+        return contextMenu(view, label).contains(label);
     }
 
     // Fills the fields of the next modal dialog by object name and presses OK.
@@ -173,7 +122,7 @@ private slots:
         const int start = int(kTable.indexOf("1\t2"));
         const int end = int(kTable.indexOf("5\t")) + 1;
         dragSelect(view, start, end);
-        QStringList texts = contextMenuTexts(view);
+        QStringList texts = contextMenu(view);
         QVERIFY(texts.contains(QStringLiteral("和・右＝行の和を後ろ（右）へ (off)")));
         QVERIFY(texts.contains(QStringLiteral("和・下＝列の和を下へ")));
         QVERIFY(texts.contains(QStringLiteral("列を一次変換 Y=aX+b し、後ろ（右）へ")));
@@ -188,7 +137,7 @@ private slots:
         writeFile(path("english.vud"), kTable);
         auto app = startActive(path("english.vud"));
         QVERIFY(app);
-        QStringList texts = contextMenuTexts(app->frame().view());
+        QStringList texts = contextMenu(app->frame().view());
         QVERIFY(texts.contains(QStringLiteral("Sum of Row to Right (off)")));
         QVERIFY(texts.contains(QStringLiteral("Linear Trans. \"A->C, B->D\" to Bottom")));
         QVERIFY(!texts.contains(QStringLiteral("表の範囲選択")));

@@ -92,13 +92,22 @@ private slots:
         QVERIFY(!enabled("Redo"));
     }
 
+    void cutIsOneStepAndUndoRestoresTextAndSelection_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifier");
+        QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier);
+        QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier);
+    }
+
     void cutIsOneStepAndUndoRestoresTextAndSelection() {
+        QFETCH(int, key);
+        QFETCH(int, modifier);
         tsk::EditorView* view = open("cut.tex", "hello world");
         QVERIFY(view);
         press(view, Qt::Key_End, Qt::ControlModifier);
         for (int i = 0; i < 5; ++i)
             press(view, Qt::Key_Left, Qt::ShiftModifier);
-        press(view, Qt::Key_X, Qt::ControlModifier);
+        press(view, Qt::Key(key), Qt::KeyboardModifiers(modifier));
         QCOMPARE(text(), QByteArray("hello "));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("world"));
         QVERIFY(app_->document().IsModified());
@@ -107,6 +116,25 @@ private slots:
         QCOMPARE(view->control().GetSel(), (tsk::TextSelection{6, 11}));
         QVERIFY(!app_->document().IsModified());
         QVERIFY(!enabled("Undo"));
+    }
+
+    // Bytes without a Unicode form, and NEC/IBM duplicate codes that share one.
+    void copyAndPasteKeepEveryByte() {
+        const QByteArray bytes("a\xED\x40\x87\x90\x80\xFF\x81\x7F"
+                               "b");
+        tsk::EditorView* view = open("bytes.tex", bytes);
+        QVERIFY(view);
+        press(view, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        press(view, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QApplication::clipboard()->text().startsWith(QLatin1Char('a')));
+        press(view, Qt::Key_End, Qt::ControlModifier);
+        press(view, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text(), bytes + bytes);
+        // Text put there by another program is pasted as text.
+        QApplication::clipboard()->setText(QStringLiteral("c"));
+        idle();
+        press(view, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text(), bytes + bytes + "c");
     }
 
     void undoPastTheSavedStepSetsTheModifiedFlag() {

@@ -2,10 +2,16 @@
 
 #include "EditorView.h"
 #include "MainFrame.h"
+#include "calc/AreaEditing.h"
 #include "calc/Arithmetic.h"
 #include "calc/CalcMode.h"
+#include "calc/ColumnEditing.h"
+#include "calc/DeviationScores.h"
 #include "calc/LinearTransforms.h"
+#include "calc/Ranking.h"
+#include "calc/RowSort.h"
 #include "calc/SumsAndMeans.h"
+#include "calc/TableCreation.h"
 #include "document/Document.h"
 #include "edit/EditFeatures.h"
 #include "edit/UndoStore.h"
@@ -28,6 +34,7 @@ CalcController::CalcController(MainFrame& frame)
     connect(&view, &EditorView::keyReleased, this, &CalcController::onKeyReleased);
     view.addOverlay([this](QPainter& painter) { overlay_.paint(painter); });
     registerCommands();
+    registerEditingCommands();
 }
 
 void CalcController::addCommand(const char* key, std::function<void()> run,
@@ -105,6 +112,57 @@ void CalcController::registerCommands() {
     addCommand("CalcTwoRowsTop", arithmetic(Orientation::Rows, Side::Before));
     addCommand("CalcTwoRowsBottom", arithmetic(Orientation::Rows, Side::After));
     addCommand("CalcRoundOff", [this] { SetRoundOff(state_, dialogs_, frame_.settings()); });
+}
+
+void CalcController::registerEditingCommands() {
+    CalcView& v = view_;
+    const CalcState& s = state_;
+    auto rule = [&s](bool (CalcState::*allows)() const) {
+        return [&s, allows](CommandState& state) { state.enabled = (s.*allows)(); };
+    };
+    SettingsStore& settings = frame_.settings();
+    CalcDialogs& dialogs = dialogs_;
+
+    addCommand("CalcSortRows", [&v, &dialogs, &settings] { SortRows(v, dialogs, settings); });
+    addCommand("CalcRankOrNumber",
+               [&v, &dialogs, &settings] { RankOrNumber(v, dialogs, settings); });
+    addCommand(
+        "CalcDeviationScores", [&v] { InsertDeviationScores(v); },
+        rule(&CalcState::AllowsDeviationScores));
+
+    addCommand("CalcCopyArea", [&v] { CopyArea(v); });
+    addCommand("CalcCutArea", [&v] { CutArea(v); });
+    addCommand(
+        "CalcPasteArea", [&v] { PasteArea(v); }, rule(&CalcState::AllowsPasteArea));
+    addCommand(
+        "CalcPasteAreaRepeat", [&v] { PasteAreaRepeat(v); }, rule(&CalcState::AllowsPasteRepeat));
+    addCommand(
+        "CalcClearArea", [&v] { ClearArea(v); }, rule(&CalcState::AllowsClearArea));
+    addCommand(
+        "CalcDeleteArea", [&v] { DeleteAreaCells(v); }, rule(&CalcState::AllowsDeleteArea));
+    addCommand(
+        "CalcInsertBlankCells", [&v] { InsertBlankCells(v); }, rule(&CalcState::AllowsBlankCells));
+
+    addCommand("CalcInsertColumn", [&v] { InsertBlankCells(v); });
+    addCommand("CalcDeleteColumn", [&v] { DeleteColumns(v); });
+    addCommand("CalcCopyColumn", [&v] { CopyColumns(v); });
+    addCommand("CalcCutColumn", [&v] { CutColumns(v); });
+    addCommand(
+        "CalcInsertCopiedColumn", [&v] { InsertCopiedColumns(v); },
+        rule(&CalcState::AllowsInsertAtCaret));
+
+    addCommand(
+        "CalcMakeTable", [&v, &dialogs, &settings] { MakeTable(v, dialogs, settings); },
+        rule(&CalcState::AllowsInsertAtCaret));
+    addCommand("CalcTableWidth", [this] { changeTableWidth(); });
+}
+
+// The width applies at once, in either mode; leaving or entering the mode
+// later sets the width of that mode again.
+void CalcController::changeTableWidth() {
+    state_.m_nTabWidth = frame_.view().tabWidth();
+    if (ChangeTableWidth(state_, dialogs_, frame_.settings()))
+        frame_.view().setTabWidth(state_.m_nTabWidth);
 }
 
 // Leaving hands the keyboard to the window, which gives it straight back to

@@ -28,6 +28,8 @@ public:
 
 private:
     void registerCommands();
+    void registerEditingCommands();
+    void changeTableWidth();
     void addCommand(const char* key, std::function<void()> run,
                     std::function<void(CommandState&)> rule = {});
     void toggleMode();

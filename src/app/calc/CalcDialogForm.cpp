@@ -2,14 +2,19 @@
 
 #include "prompt/Prompter.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tsk {
 
@@ -45,6 +50,35 @@ QComboBox* CalcDialogForm::choiceField(const char* name, const QStringList& entr
     field->addItems(entries);
     field->setCurrentIndex(index >= 0 && index < entries.size() ? index : 0);
     return field;
+}
+
+QCheckBox* CalcDialogForm::checkField(const char* name, const char* text, bool checked) {
+    auto* field = new QCheckBox(QString::fromUtf8(text), this);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setChecked(checked);
+    return field;
+}
+
+QGroupBox* CalcDialogForm::optionGroup(const char* name, const char* title,
+                                       const std::vector<const char*>& options, int index) {
+    auto* group = new QGroupBox(QString::fromUtf8(title), this);
+    group->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(group);
+    auto* buttons = new QButtonGroup(group);
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        auto* button = new QRadioButton(QString::fromUtf8(options[i]), group);
+        button->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(name)).arg(i));
+        buttons->addButton(button, static_cast<int>(i));
+        layout->addWidget(button);
+    }
+    QAbstractButton* chosen = buttons->button(index);
+    (chosen ? chosen : buttons->button(0))->setChecked(true);
+    return group;
+}
+
+int CalcDialogForm::chosenOption(const QGroupBox* group) {
+    const auto* buttons = group->findChild<QButtonGroup*>();
+    return buttons ? std::max(0, buttons->checkedId()) : 0;
 }
 
 void CalcDialogForm::addLine(const std::vector<Item>& items) {

@@ -4,7 +4,9 @@
 #include <variant>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QVBoxLayout;
 
@@ -24,12 +26,18 @@ public:
     // A field holding a signed integer; digits only when `digitsOnly`.
     QLineEdit* integerField(const char* name, int value, bool digitsOnly = false);
     QComboBox* choiceField(const char* name, const QStringList& entries, int index);
+    QCheckBox* checkField(const char* name, const char* text, bool checked);
+    // A titled group of option buttons (texts in UTF-8), one of them chosen.
+    QGroupBox* optionGroup(const char* name, const char* title,
+                           const std::vector<const char*>& options, int index);
 
     // One line of the dialog: texts (UTF-8) and fields from left to right.
     using Item = std::variant<const char*, QWidget*>;
     void addLine(const std::vector<Item>& items);
 
     static int integerValue(const QLineEdit* field);
+    // The index of the chosen button of an option group.
+    static int chosenOption(const QGroupBox* group);
 
     void accept() override;
 

@@ -2,7 +2,9 @@
 
 #include "calc/CalcDialogForm.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 
 namespace tsk {
@@ -22,6 +24,18 @@ QStringList operatorNames() {
 
 int value(const QLineEdit* field) {
     return CalcDialogForm::integerValue(field);
+}
+
+// The column list and the row fields of the sort and ranking dialogs.
+struct RowRangeFields {
+    QComboBox* column;
+    QLineEdit* first;
+    QLineEdit* last;
+};
+
+RowRangeFields rowRangeFields(CalcDialogForm& form, int column, int first, int last) {
+    return RowRangeFields{form.choiceField("column", columnLetters(), column),
+                          form.integerField("first", first), form.integerField("last", last)};
 }
 
 } // namespace
@@ -105,6 +119,100 @@ std::optional<int> QtCalcDialogs::AskRoundOff(int initialIndex) {
     if (form.exec() != QDialog::Accepted)
         return std::nullopt;
     return place->currentIndex();
+}
+
+std::optional<SortChoice> QtCalcDialogs::AskSort(const SortChoice& initial) {
+    CalcDialogForm form(parent_, prompter_, english_,
+                        english_ ? "Sort Rows" : "行データの並び替え");
+    const auto [column, first, last] =
+        rowRangeFields(form, initial.column, initial.firstRow, initial.lastRow);
+    QCheckBox* descending = form.checkField("descending",
+                                            english_ ? "Descending (Ascending if No Check)"
+                                                     : "降順で （チェック無は昇順）",
+                                            initial.descending);
+    QCheckBox* values = form.checkField("values",
+                                        english_ ? "As Values (As Characters if No Check) "
+                                                 : "値として（チェック無は文字列として） ",
+                                        initial.asValues);
+    if (english_) {
+        form.addLine({"On", column, "column"});
+        form.addLine({"From", first, "row to", last, "row"});
+    } else {
+        form.addLine({column, "列について"});
+        form.addLine({first, "行から", last, "行までを"});
+    }
+    form.addLine({descending});
+    form.addLine({values});
+    if (form.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return SortChoice{column->currentIndex(), value(first), value(last), descending->isChecked(),
+                      values->isChecked()};
+}
+
+std::optional<RankingChoice> QtCalcDialogs::AskRanking(const RankingChoice& initial) {
+    CalcDialogForm form(parent_, prompter_, english_,
+                        english_ ? "Ranking or Numbering" : "順位付け・番号列の挿入");
+    const auto [column, first, last] =
+        rowRangeFields(form, initial.column, initial.firstRow, initial.lastRow);
+    QCheckBox* rank = form.checkField("rank",
+                                      english_ ? " Sorting accneding order and Insert Ranking"
+                                               : "を大きい順に並べ替え、順位を挿入",
+                                      initial.rank);
+    if (english_) {
+        form.addLine({"On", column, "Column"});
+        form.addLine({"From", first, "row to ", last, "row"});
+        form.addLine({rank});
+        form.addLine({"or  Insert numbers as 1, 2, 3, ... if No Check"});
+    } else {
+        form.addLine({column, "列の", first, "行から", last, "行まで"});
+        form.addLine({rank});
+        form.addLine({"【チェック無しは並べ替えずに　 1, 2, 3, …の番号列を挿入】"});
+    }
+    if (form.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return RankingChoice{column->currentIndex(), value(first), value(last), rank->isChecked()};
+}
+
+std::optional<TableChoice> QtCalcDialogs::AskMakeTable(const TableChoice& initial) {
+    CalcDialogForm form(parent_, prompter_, english_, english_ ? "Make a Table" : "表の作成");
+    QLineEdit* rows = form.integerField("rows", initial.rows, true);
+    QLineEdit* columns = form.integerField("columns", initial.columns, true);
+    QCheckBox* header = form.checkField(
+        "header", english_ ? "Insert A, B, C,... to the 1st Line " : "第一行に A, B, C, ･･･を挿入",
+        initial.header);
+    QGroupBox* numbers = form.optionGroup(
+        "numbers", english_ ? "Insert Numbers to the 1st Column" : "第一列への番号の挿入",
+        english_ ? std::vector<const char*>{"No Numbers", " 1, 2, 3,...", "Line Numbers"}
+                 : std::vector<const char*>{"第一列には何もしない", "第一列に 1 からの番号を挿入",
+                                            "第一列に行番号を挿入"},
+        static_cast<int>(initial.firstColumn));
+    if (english_)
+        form.addLine({rows, "Rows x", columns, "Columns"});
+    else
+        form.addLine({rows, "行 ×", columns, "列　（縦×横）　の表を作ります。"});
+    form.addLine({header});
+    form.addLine({numbers});
+    if (form.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return TableChoice{value(rows), value(columns), header->isChecked(),
+                       static_cast<FirstColumn>(CalcDialogForm::chosenOption(numbers))};
+}
+
+std::optional<int> QtCalcDialogs::AskTableWidth(int initialIndex) {
+    CalcDialogForm form(parent_, prompter_, english_,
+                        english_ ? "Change Tab Stops" : "タブ幅の変更");
+    QComboBox* width =
+        form.choiceField("width",
+                         {QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("12"),
+                          QStringLiteral("16"), QStringLiteral("20"), QStringLiteral("24")},
+                         initialIndex);
+    if (english_)
+        form.addLine({"to", width});
+    else
+        form.addLine({"タブ幅を", width, "文字（半角）に変更します。"});
+    if (form.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return width->currentIndex();
 }
 
 } // namespace tsk

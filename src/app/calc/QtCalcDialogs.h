@@ -20,6 +20,10 @@ public:
     std::optional<TwoColumnsChoice> AskTwoColumns(const TwoColumnsChoice& initial) override;
     std::optional<TwoRowsChoice> AskTwoRows(const TwoRowsChoice& initial) override;
     std::optional<int> AskRoundOff(int initialIndex) override;
+    std::optional<SortChoice> AskSort(const SortChoice& initial) override;
+    std::optional<RankingChoice> AskRanking(const RankingChoice& initial) override;
+    std::optional<TableChoice> AskMakeTable(const TableChoice& initial) override;
+    std::optional<int> AskTableWidth(int initialIndex) override;
 
 private:
     QWidget* parent_;

@@ -10,7 +10,7 @@ namespace tsk {
 // (entering). Each label is its own key; all three run the same toggle.
 std::span<const CommandSpec> calcCommands() {
     // clang-format off
-    static const std::array<CommandSpec, 26> table{{
+    static const std::array<CommandSpec, 43> table{{
         {"CalcModeSwitch", 32953, 33067, "表計算モード", "Calculation Mode \"VUD\"", {}, {},
          "表計算モードの切替（オンはチェック有）",
          "Switch the calculation mode (checked while on)"},
@@ -96,6 +96,57 @@ std::span<const CommandSpec> calcCommands() {
         {"CalcRoundOff", 32924, 33068, "四捨五入の位 (小数)", "Round Off to ?  decimal place(s)",
          {}, {}, "割算を含む計算で、結果を小数第何位で四捨五入するかを変更します。",
          "Choose the decimal place results are rounded at"},
+        {"CalcSortRows", 32960, 33058, "行の並べ替え", "Sort Rows", {}, {},
+         "全行(選択範囲の各行)を、現在位置(選択の始め)の列について降順/昇順で、並べ替えます。",
+         "Sort all rows (those of the selection) by the caret's column"},
+        {"CalcCopyArea", 33005, 33069, "選択範囲のコピー", "Copy Selected Area", {}, {},
+         "選択した範囲の行列をコピーします。",
+         "Copy the cells of the selected area"},
+        {"CalcCutArea", 33006, 33070, "選択範囲の切取", "Cut Selected Area", {}, {},
+         "選択した範囲の行列を切り取ります。",
+         "Cut the cells of the selected area"},
+        {"CalcPasteArea", 33007, 33071, "上の範囲の貼付", "Paste Cut Area", {}, {},
+         "上のコピー/切取した選択範囲を現在位置へ（選択があれば削除し）挿入します。",
+         "Insert the copied or cut area at the caret (replacing a selection)"},
+        {"CalcPasteAreaRepeat", 33057, 33072, "上の範囲の貼付(繰返し）", "Paste Repeat Cut Area", {}, {},
+         "上のコピー/切取した選択範囲を現在の選択範囲全体に繰返し貼り付けます。",
+         "Fill the selected area with the copied or cut area"},
+        {"CalcClearArea", 32961, 33074, "選択範囲の値・文字列のクリア", "Clear Selected Area", {}, {},
+         "選択した行列の値・文字列 （タブ以外） のみを削除します。",
+         "Clear the values and texts of the selected area, keeping the tabs"},
+        {"CalcDeleteArea", 32970, 33073, "選択範囲の削除", "Delete Selected Area", {}, {},
+         "選択範囲の行列を削除します。残りは左にシフトします。",
+         "Delete the cells of the selected area; the rest moves left"},
+        {"CalcInsertBlankCells", 33107, 33108, "選択範囲へ空白セルの挿入", "Insert Brank Sels", {}, {},
+         "選択範囲へ空白セルを挿入します。",
+         "Insert blank cells into the selected area"},
+        {"CalcDeviationScores", 32999, 33059, "偏差値　（列の選択範囲に対し、右へ）", "Dervations", {}, {},
+         "列の選択した範囲の各値に対する偏差値を右へ挿入します。",
+         "Insert the deviation score of each value of the selected column to its right"},
+        {"CalcInsertColumn", 32962, 33060, "列の挿入　(空白の1列を）", "Insert a Brank Column", {}, {},
+         "現在位置へ空白列を1列挿入します。（選択があればその範囲へ空白セルを挿入。）",
+         "Insert a blank column at the caret (blank cells over a selection)"},
+        {"CalcDeleteColumn", 32963, 33061, "列の削除", "Delete the Column", {}, {},
+         "現在位置の1列、もしくは選択範囲の掛かる列全体を削除します。",
+         "Delete the caret's column, or every column the selection touches"},
+        {"CalcCopyColumn", 32964, 33062, "列のコピー", "Copy the Column", {}, {},
+         "現在位置の1列、もしくは選択範囲の掛かる列全体をコピーします。",
+         "Copy the caret's column, or every column the selection touches"},
+        {"CalcCutColumn", 32965, 33063, "列の切取", "Cut the Column", {}, {},
+         "現在位置の1列、もしくは選択範囲の掛かる列全体を切り取ります。",
+         "Cut the caret's column, or every column the selection touches"},
+        {"CalcInsertCopiedColumn", 32966, 33064, "コピー/切取列の挿入", "Insert the Copied/Cut Column", {}, {},
+         "コピー、または切り取った列を現在位置へ挿入します。",
+         "Insert the copied or cut columns at the caret"},
+        {"CalcRankOrNumber", 33098, 33099, "順位・番号列の挿入", "Ranking or Numbering", {}, {},
+         "現在位置の列（の選択範囲）を大きさ順に並べ替え順位を、または並べ替えずに 1, 2, 3, ･･･ の番号列を挿入します。",
+         "Insert ranks (sorting by size) or the numbers 1, 2, 3, ... at the caret's column"},
+        {"CalcMakeTable", 32974, 33065, "表の作成", "Make a Table", {}, {},
+         "表の大きさ；行数・列数を指定して、表を作ります。",
+         "Make a table of the given numbers of rows and columns"},
+        {"CalcTableWidth", 32973, 33066, "表の幅の変更", "Change the Table Width", {}, {},
+         "表の列がずれるとき、幅を大きくすることで修正できます。（最大24文字まで。）",
+         "Widen the columns when cells no longer line up (up to 24 characters)"},
     }};
     // clang-format on
     return table;
@@ -104,41 +155,30 @@ std::span<const CommandSpec> calcCommands() {
 namespace {
 
 // Menus as key lists; "|" is a separator.
-constexpr std::string_view kContextMenu[] = {"CalcSumColumnsTop",
-                                             "CalcSumColumnsBottom",
-                                             "CalcMeanColumnsTop",
-                                             "CalcMeanColumnsBottom",
-                                             "|",
-                                             "CalcScaleColumnLeft",
-                                             "CalcScaleColumnRight",
-                                             "CalcMapColumnLeft",
-                                             "CalcMapColumnRight",
-                                             "CalcTwoColumnsLeft",
-                                             "CalcTwoColumnsRight",
-                                             "|",
-                                             "CalcSumRowsLeft",
-                                             "CalcSumRowsRight",
-                                             "CalcMeanRowsLeft",
-                                             "CalcMeanRowsRight",
-                                             "|",
-                                             "CalcScaleRowTop",
-                                             "CalcScaleRowBottom",
-                                             "CalcMapRowTop",
-                                             "CalcMapRowBottom",
-                                             "CalcTwoRowsTop",
-                                             "CalcTwoRowsBottom",
-                                             "|",
-                                             "CalcRoundOff",
-                                             "|",
-                                             "Cut",
-                                             "Copy",
-                                             "Paste",
-                                             "SelectAll",
-                                             "|",
-                                             "CalcModeOff"};
+// clang-format off
+constexpr std::string_view kContextMenu[] = {
+    "CalcSortRows", "|",
+    "CalcCopyArea", "CalcCutArea", "CalcPasteArea", "CalcPasteAreaRepeat", "CalcClearArea",
+    "CalcDeleteArea", "CalcInsertBlankCells", "|",
+    "CalcSumColumnsTop", "CalcSumColumnsBottom", "CalcMeanColumnsTop", "CalcMeanColumnsBottom", "|",
+    "CalcScaleColumnLeft", "CalcScaleColumnRight", "CalcMapColumnLeft", "CalcMapColumnRight",
+    "CalcTwoColumnsLeft", "CalcTwoColumnsRight", "|",
+    "CalcSumRowsLeft", "CalcSumRowsRight", "CalcMeanRowsLeft", "CalcMeanRowsRight", "|",
+    "CalcScaleRowTop", "CalcScaleRowBottom", "CalcMapRowTop", "CalcMapRowBottom",
+    "CalcTwoRowsTop", "CalcTwoRowsBottom", "|",
+    "CalcDeviationScores", "|",
+    "CalcInsertColumn", "CalcDeleteColumn", "CalcCopyColumn", "CalcCutColumn",
+    "CalcInsertCopiedColumn", "|",
+    "CalcRankOrNumber", "|",
+    "CalcMakeTable", "CalcRoundOff", "CalcTableWidth", "|",
+    "Cut", "Copy", "Paste", "SelectAll", "|",
+    "CalcModeOff"};
 
-constexpr std::string_view kMainPopup[] = {"CalcModeSwitch", "|", "CalcRoundOff", "|",
-                                           "Calculator"};
+constexpr std::string_view kMainPopup[] = {
+    "CalcModeSwitch", "|",
+    "CalcMakeTable", "CalcTableWidth", "CalcRoundOff", "|",
+    "Calculator"};
+// clang-format on
 
 void append(std::vector<MenuEntry>& entries, std::span<const std::string_view> keys) {
     for (std::string_view key : keys) {

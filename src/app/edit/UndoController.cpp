@@ -99,13 +99,15 @@ void UndoController::textChanged(const TextChange& change) {
 }
 
 bool UndoController::keyPressed(QKeyEvent* event) {
-    if (isDeletionKey(event))
-        deletionKeyHeld_ = true;
-    // The text window would cut on its own and bypass the history.
+    // The text window would cut on its own and bypass the history. Shift+Delete
+    // is Cut too: it must not count as a held Delete, or its change would be
+    // recorded besides the step Cut records.
     if (event->matches(QKeySequence::Cut)) {
         frame_.router().execute("Cut");
         return true;
     }
+    if (isDeletionKey(event))
+        deletionKeyHeld_ = true;
     return false;
 }
 

@@ -38,6 +38,34 @@ struct TwoRowsChoice {
     int secondRow = 2;
 };
 
+// Sorting rows by one column; rows are counted from 1 as shown to the user.
+struct SortChoice {
+    int column = 0;
+    int firstRow = 1;
+    int lastRow = 1;
+    bool descending = true;
+    bool asValues = true;
+};
+
+// Ranking (sorted, largest first) or plain numbering of a column's rows.
+struct RankingChoice {
+    int column = 0;
+    int firstRow = 1;
+    int lastRow = 1;
+    bool rank = true;
+};
+
+// What goes into the first column of a new table.
+enum class FirstColumn { None = 0, Numbers = 1, LineNumbers = 2 };
+
+// The size of a new table, its header row of letters and its first column.
+struct TableChoice {
+    int rows = 5;
+    int columns = 5;
+    bool header = false;
+    FirstColumn firstColumn = FirstColumn::None;
+};
+
 // The dialogs of the calculation commands. The app shows them in the interface
 // language and validates the integer fields; each returns the values on OK and
 // nothing on Cancel.
@@ -51,6 +79,11 @@ public:
     virtual std::optional<TwoRowsChoice> AskTwoRows(const TwoRowsChoice& initial) = 0;
     // The round-off list: entry index 0 to 3 (entries "1" to "4").
     virtual std::optional<int> AskRoundOff(int initialIndex) = 0;
+    virtual std::optional<SortChoice> AskSort(const SortChoice& initial) = 0;
+    virtual std::optional<RankingChoice> AskRanking(const RankingChoice& initial) = 0;
+    virtual std::optional<TableChoice> AskMakeTable(const TableChoice& initial) = 0;
+    // The width list: entry index 0 to 5 (entries "4" to "24").
+    virtual std::optional<int> AskTableWidth(int initialIndex) = 0;
 };
 
 } // namespace tsk

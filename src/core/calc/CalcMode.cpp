@@ -56,6 +56,8 @@ void ResetCalcState(CalcState& state, const SettingsStore& settings, std::string
     state.m_nSelStart = 0;
     state.m_nSelEnd = 0;
     state.m_bRangePick = false;
+    state.m_clipboard.copiedHeight = 0;
+    state.m_clipboard.copiedWidth = 0;
     state.m_bCalcMode = IsCalcDocumentPath(path);
     state.m_nDecimals = settings.GetProfileInt(kSection, "Sho", 1);
 }

@@ -35,7 +35,8 @@ CalcModeSetup ToggleCalcMode(CalcState& state, SettingsStore& settings);
 bool IsCalcDocumentPath(std::string_view path);
 
 // The state every opened or created document starts from: empty area and
-// recorded selection, no range pick, decimals from "Sho" (1 when missing),
+// recorded selection, no range pick, nothing to paste as an area (the stored
+// rows stay), decimals from "Sho" (1 when missing),
 // mode by the file name.
 void ResetCalcState(CalcState& state, const SettingsStore& settings, std::string_view path);
 

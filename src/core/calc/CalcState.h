@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/AreaClipboard.h"
 #include "calc/NumberFormat.h"
 
 #include <string>
@@ -32,6 +33,7 @@ struct CalcState {
     // Column width in half-width characters.
     int m_nTabWidth = 8;
     bool m_bRangePick = false;
+    AreaClipboard m_clipboard;
 
     bool HasRecordedSelection() const { return m_nSelStart < m_nSelEnd; }
     int AreaWidth() const { return m_nAreaCol2 - m_nAreaCol1 + 1; }
@@ -52,6 +54,20 @@ struct CalcState {
     bool AllowsColumnTransform() const { return m_nAreaCol2 - m_nAreaCol1 < 1; }
     // Row transforms: the area spans at most one row (also when empty).
     bool AllowsRowTransform() const { return m_nAreaRow2 - m_nAreaRow1 < 1; }
+
+    // Area and column editing, and table creation.
+    // Pasting a block once: at least two rows were copied as an area.
+    bool AllowsPasteArea() const { return m_clipboard.copiedHeight >= 2; }
+    // Tiling: a selection whose area is more than one cell.
+    bool AllowsPasteRepeat() const { return HasRecordedSelection() && AllowsBlankCells(); }
+    bool AllowsClearArea() const { return AreaWidth() >= 1 && AreaHeight() >= 1; }
+    bool AllowsDeleteArea() const { return AreaHeight() >= 2; }
+    // Blank cells: the area spans at least two columns or two rows.
+    bool AllowsBlankCells() const { return AreaWidth() >= 2 || AreaHeight() >= 2; }
+    // Deviation scores: the area is one column.
+    bool AllowsDeviationScores() const { return m_nAreaCol1 == m_nAreaCol2; }
+    // Inserting copied columns and making a table: no recorded selection.
+    bool AllowsInsertAtCaret() const { return !HasRecordedSelection(); }
 
     // A result written with the decimals in force.
     std::string FormatResult(double value) const { return FormatNumber(value, m_nDecimals); }

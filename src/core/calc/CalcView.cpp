@@ -52,6 +52,22 @@ void CalcView::ReplaceTextWithWork() {
     text_.SetText(state_.m_strWork);
 }
 
+void CalcView::CommitWork(std::optional<int> caret) {
+    BeginBulkEdit();
+    ReplaceTextWithWork();
+    const int offset = caret.value_or(state_.m_nSelStart);
+    text_.SetSel(offset, offset);
+    text_.ScrollCaret();
+    EndBulkEdit();
+}
+
+void CalcView::CommitWorkToCell(int column, int row) {
+    BeginBulkEdit();
+    ReplaceTextWithWork();
+    CollapseToCell(column, row);
+    EndBulkEdit();
+}
+
 void CalcView::BeginDirect() {
     directOpen_ = true;
     directOriginal_ = text_.GetText();
@@ -135,6 +151,17 @@ void CalcView::MoveToCell(int column, int row) {
     if (!cell)
         return;
     text_.SetSel(cell->begin, cell->begin);
+    text_.ScrollCaret();
+}
+
+void CalcView::CollapseToCell(int column, int row) {
+    SelectCell(column, row);
+    int start = 0;
+    int end = 0;
+    text_.GetSel(start, end);
+    text_.SetSel(start, start);
+    state_.m_nSelStart = start;
+    state_.m_nSelEnd = start;
     text_.ScrollCaret();
 }
 

@@ -5,6 +5,7 @@
 #include "calc/CellGrid.h"
 #include "prompt/Prompter.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,7 @@ public:
         : text_(text), state_(state), prompter_(prompter) {}
 
     CalcText& Text() { return text_; }
+    const CalcText& Text() const { return text_; }
     CalcState& State() { return state_; }
     const CalcState& State() const { return state_; }
     Prompter& Prompts() { return prompter_; }
@@ -34,6 +36,11 @@ public:
     const CellGrid& Work() const { return work_; }
     void CopyTextToWork();
     void ReplaceTextWithWork();
+    // ReplaceTextWithWork as one undo step, then the caret at `caret`, or
+    // without one at the recorded selection start as the cell edits moved it.
+    void CommitWork(std::optional<int> caret = std::nullopt);
+    // The same with the caret at the start of a cell (see CollapseToCell).
+    void CommitWorkToCell(int column, int row);
 
     // Direct writing: InsertCell with CellTarget::Control between these two
     // calls. The insertions are collected and written into the control as one
@@ -69,6 +76,9 @@ public:
     std::string SelectCell(int column, int row);
     // Puts the caret at the first character of the cell, when it exists.
     void MoveToCell(int column, int row);
+    // Selects the cell as SelectCell does, collapses the selection to its
+    // start and records that caret as the recorded selection.
+    void CollapseToCell(int column, int row);
 
     // Reads the control's selection into the recorded selection.
     void ReadSelection();

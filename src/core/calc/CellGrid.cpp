@@ -188,6 +188,37 @@ bool CellGrid::DeleteCell(int column, int row) {
     return true;
 }
 
+bool CellGrid::ClearCell(int column, int row) {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    if (!cellRange(column, row, begin, end))
+        return false;
+    const auto line = static_cast<std::size_t>(row);
+    lines_[line].replace(begin, end - begin, "\t");
+    if (line == trackedLine_ && end <= trackedColumn_)
+        trackedColumn_ = trackedColumn_ + 1 - (end - begin);
+    else if (line == trackedLine_ && begin < trackedColumn_)
+        trackedColumn_ = begin;
+    return true;
+}
+
+void CellGrid::PermuteRows(int first, const std::vector<int>& order) {
+    if (order.empty() || !hasRow(first) || !hasRow(first + static_cast<int>(order.size()) - 1))
+        return;
+    const auto begin = static_cast<std::size_t>(first);
+    const std::size_t end = begin + order.size();
+    if (end == lines_.size()) {
+        lines_.back() += "\r\n";
+        lines_.emplace_back();
+    }
+    std::vector<std::string> moved(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        moved[k] = std::move(lines_[static_cast<std::size_t>(order[k])]);
+    std::move(moved.begin(), moved.end(), lines_.begin() + static_cast<std::ptrdiff_t>(begin));
+    if (trackedLine_ >= begin && trackedLine_ < end)
+        trackedColumn_ = std::min(trackedColumn_, lines_[trackedLine_].size());
+}
+
 void CellGrid::DeleteArea(int column1, int row1, int column2, int row2) {
     for (int row = row2; row >= row1; --row) {
         for (int column = column2; column >= column1; --column)
@@ -250,6 +281,13 @@ int CellGrid::RowOfOffset(int offset) const {
             return static_cast<int>(line);
     }
     return RowCount() - 1;
+}
+
+std::string_view CellGrid::RowTextBefore(int offset) const {
+    const int row = RowOfOffset(offset);
+    const std::string_view content = RowContent(row);
+    const auto length = static_cast<std::size_t>(std::max(0, offset - RowStart(row)));
+    return content.substr(0, std::min(length, content.size()));
 }
 
 } // namespace tsk

@@ -54,6 +54,16 @@ public:
     bool DeleteCell(int column, int row);
     // DeleteCell for every cell of the rectangle, last row and column first.
     void DeleteArea(int column1, int row1, int column2, int row2);
+    // Empties cell `column` of the row, leaving one tab in place of its text
+    // and closing tab (a last cell without a closing tab thus gains one).
+    // Returns false when the cell does not exist (column 0 of a row without
+    // a tab is such a cell).
+    bool ClearCell(int column, int row);
+    // Puts the existing rows first .. first + order.size() - 1 in a new order:
+    // new row first + k is old row order[k], each with its own line end. A
+    // last row of the text without a line end gets CR LF first, so that every
+    // row keeps one and the text then ends with a line end.
+    void PermuteRows(int first, const std::vector<int>& order);
     // Inserts raw text (which may hold line ends) at a whole-text offset; the
     // tracked offset keeps its whole-text position. Costs the number of rows.
     void InsertText(int offset, std::string_view text);
@@ -65,6 +75,8 @@ public:
     int RowStart(int row) const;
     // The row holding a whole-text offset.
     int RowOfOffset(int offset) const;
+    // The part of that row before the offset (without its line end).
+    std::string_view RowTextBefore(int offset) const;
 
 private:
     struct Insertion {

@@ -29,6 +29,14 @@ int ColumnOf(std::string_view text, int offset) {
     return CountTabs(text, RowStartAt(text, offset), offset);
 }
 
+int InsertionColumnAt(std::string_view text, int offset) {
+    offset = clampOffset(text, offset);
+    const int column = ColumnOf(text, offset);
+    if (offset == RowStartAt(text, offset) || text[static_cast<std::size_t>(offset - 1)] == '\t')
+        return column;
+    return column + 1;
+}
+
 int CountTabs(std::string_view text, int from, int to) {
     from = clampOffset(text, from);
     to = clampOffset(text, to);

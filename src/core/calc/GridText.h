@@ -15,6 +15,10 @@ int RowOf(std::string_view text, int offset);
 int RowStartAt(std::string_view text, int offset);
 // Column of `offset`: the number of tabs between its row start and it.
 int ColumnOf(std::string_view text, int offset);
+// The column a new cell takes at the caret `offset`: the caret's own column
+// right after a tab or at the start of its row, else the column after the
+// caret's cell.
+int InsertionColumnAt(std::string_view text, int offset);
 // Number of tabs in [from, to).
 int CountTabs(std::string_view text, int from, int to);
 // Start of row `row`, or nothing when the text has fewer rows.

@@ -8,6 +8,7 @@ namespace tsk {
 void MemoryCalcText::SetText(std::string_view text) {
     text_ = text;
     selStart_ = selEnd_ = 0;
+    firstVisibleLine = 0;
     if (autoRecording)
         ++autoRecordedChanges;
 }

@@ -1,5 +1,6 @@
 #include "document/Document.h"
 
+#include "document/AbsolutePath.h"
 #include "document/SplitPath.h"
 #include "prompt/Prompter.h"
 #include "settings/SettingsStore.h"
@@ -28,10 +29,10 @@ std::string Document::untitledName() const {
 }
 
 void Document::SetPathName(const std::string& path) {
-    path_ = path;
-    title_ = SplitPath(path).fileName();
+    path_ = AbsolutePath(path);
+    title_ = SplitPath(path_).fileName();
     if (onRecentFile)
-        onRecentFile(path);
+        onRecentFile(path_);
 }
 
 void Document::AddView(DocumentView* view) {
@@ -61,6 +62,7 @@ void Document::setFirstViewText(std::string text) {
 bool Document::OnNewDocument() {
     path_.clear();
     modified_ = false;
+    cutAtNul_ = false;
     setFirstViewText({});
     UpdateAllViews(nullptr, hint::kNewDocument);
     return true;
@@ -69,41 +71,73 @@ bool Document::OnNewDocument() {
 bool Document::OnOpenDocument(const std::string& path) {
     // The file is read in full before the text is replaced, so a failed load
     // leaves the text that belongs to the current path in place.
-    DocumentFile::ReadResult result = DocumentFile::read(path);
+    std::string absolute = AbsolutePath(path);
+    DocumentFile::ReadResult result = DocumentFile::read(absolute);
     if (result.status != DocumentFile::Status::Ok) {
-        reportRead(result.status, path);
+        reportRead(result.status, absolute);
         return false;
     }
     setFirstViewText(std::move(result.text));
     modified_ = false;
     fileTime_ = result.modificationTime;
+    fileTimePath_ = absolute;
+    cutAtNul_ = result.cutAtNul;
+    if (cutAtNul_)
+        reportCutAtNul(absolute);
     return true;
 }
 
 bool Document::OnSaveDocument(const std::string& path) {
-    if (path != path_) {
-        SetPathName(path);
+    std::string absolute = AbsolutePath(path);
+    if (absolute != path_) {
+        SetPathName(absolute);
         UpdateAllViews(nullptr, hint::kRenamed);
-        m_bSaveAsDone = writeFile(path) ? 1 : 0;
+        m_bSaveAsDone = writeFile(absolute, false) ? 1 : 0;
+        if (m_bSaveAsDone)
+            cutAtNul_ = false;
         return m_bSaveAsDone != 0;
     }
-    std::optional<unsigned> permissions = DocumentFile::permissions(path);
-    if (m_bBackup && permissions)
-        backUp(path);
-    UpdateAllViews(nullptr, hint::kSaved);
-    return writeFile(path, permissions);
-}
-
-void Document::backUp(const std::string& path) {
-    WaitCursor wait(prompter_);
-    if (!DocumentFile::makeBackup(path))
-        prompter_.message("Failed to make the back up file !!");
-}
-
-bool Document::writeFile(const std::string& path, std::optional<unsigned> permissions) {
-    DocumentFile::Status status = DocumentFile::write(path, firstViewText(), permissions);
+    // Nothing is touched before we know the file may be written and that no
+    // other program's text would be overwritten unasked. The text of a file
+    // that was cut at a NUL byte would lose the rest of the file.
+    DocumentFile::Status status =
+        cutAtNul_ ? DocumentFile::Status::ReadOnly : DocumentFile::checkWritable(absolute);
     if (status != DocumentFile::Status::Ok) {
-        reportWrite(status, path);
+        reportWrite(status, absolute);
+        return false;
+    }
+    if (!confirmOverwrite())
+        return false;
+    if (!writeFile(absolute, m_bBackup != 0))
+        return false;
+    UpdateAllViews(nullptr, hint::kSaved);
+    RefreshDocumentFileTime();
+    return true;
+}
+
+bool Document::confirmOverwrite() {
+    // Only a time we took from this very file tells of someone else's change;
+    // a file we never read nor wrote (an exported page) is ours to replace.
+    std::optional<std::int64_t> time = DocumentFile::modificationTime(path_);
+    if (!time || fileTimePath_ != path_ || *time <= fileTime_)
+        return true;
+    const char* question = english() ? "This file is edited in others and is updated. \nWould "
+                                       "you like to overwrite it?"
+                                     : "他で編集されて、更新されています。\n上書き保存しますか？";
+    return prompter_.message(question, MessageButtons::YesNo, MessageIcon::Exclamation) ==
+           Answer::Yes;
+}
+
+bool Document::writeFile(const std::string& path, bool backup) {
+    DocumentFile::SaveResult result;
+    {
+        WaitCursor wait(prompter_);
+        result = DocumentFile::save(path, firstViewText(), backup);
+    }
+    if (result.backupFailed)
+        prompter_.message("Failed to make the back up file !!");
+    if (result.status != DocumentFile::Status::Ok) {
+        reportWrite(result.status, path);
         return false;
     }
     modified_ = false;
@@ -175,8 +209,10 @@ void Document::ToggleBackupMode() {
 }
 
 void Document::RefreshDocumentFileTime() {
-    if (std::optional<std::int64_t> time = DocumentFile::modificationTime(path_))
+    if (std::optional<std::int64_t> time = DocumentFile::modificationTime(path_)) {
         fileTime_ = *time;
+        fileTimePath_ = path_;
+    }
 }
 
 void Document::reportRead(DocumentFile::Status status, const std::string& path) {
@@ -192,6 +228,9 @@ void Document::reportRead(DocumentFile::Status status, const std::string& path) 
     case DocumentFile::Status::InUse:
         prompter_.message(withPath("%1 は使用中のため、読み取れません。", path));
         break;
+    case DocumentFile::Status::OpenFailed:
+        prompter_.message("ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。");
+        break;
     case DocumentFile::Status::InvalidName:
         prompter_.message("無効なﾌｧｲﾙ名です。");
         break;
@@ -199,6 +238,15 @@ void Document::reportRead(DocumentFile::Status status, const std::string& path) 
         prompter_.message(withPath("%1 の読み取り中に予期しないｴﾗｰが発生しました。", path));
         break;
     }
+}
+
+void Document::reportCutAtNul(const std::string& path) {
+    const char* text = english()
+                           ? "%1 contains a NUL character (0x00).\nIt is opened read-only; the "
+                             "text after the NUL character is not shown."
+                           : "%1 には NUL 文字 (0x00) が含まれています。\n読み取り専用で開きます。"
+                             "NUL 文字より後ろは表示されません。";
+    prompter_.message(withPath(text, path), MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void Document::reportWrite(DocumentFile::Status status, const std::string& path) {
@@ -210,6 +258,7 @@ void Document::reportWrite(DocumentFile::Status status, const std::string& path)
         prompter_.message("出力先のﾃﾞｨｽｸ ﾄﾞﾗｲﾌﾞの空き容量が不足しています。");
         break;
     case DocumentFile::Status::InvalidName:
+    case DocumentFile::Status::OpenFailed:
         prompter_.message("無効なﾌｧｲﾙ名です。");
         break;
     default:

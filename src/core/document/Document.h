@@ -24,6 +24,7 @@ public:
     // "無題" or "Untitled".
     std::string untitledName() const;
 
+    // Paths are absolute from where they enter (opening, naming, saving).
     const std::string& GetPathName() const { return path_; }
     const std::string& GetTitle() const { return title_; }
     // Sets the path and the title (the file name); the file joins the recent list.
@@ -41,6 +42,10 @@ public:
     bool OnNewDocument();
     bool OnOpenDocument(const std::string& path);
     bool OnSaveDocument(const std::string& path);
+
+    // The loaded file held a NUL byte: the text stops there, so the views
+    // show it read-only and it is never saved over the file.
+    bool cutAtNul() const { return cutAtNul_; }
 
     // The Save and Save As commands. False when nothing was saved.
     bool Save();
@@ -69,9 +74,12 @@ public:
 private:
     std::string firstViewText() const;
     void setFirstViewText(std::string text);
-    bool writeFile(const std::string& path, std::optional<unsigned> permissions = std::nullopt);
-    void backUp(const std::string& path);
+    bool writeFile(const std::string& path, bool backup);
+    // Asks before overwriting a file another program changed since we last
+    // read or wrote it. True to go on.
+    bool confirmOverwrite();
     void reportRead(DocumentFile::Status status, const std::string& path);
+    void reportCutAtNul(const std::string& path);
     void reportWrite(DocumentFile::Status status, const std::string& path);
     std::string proposedSaveName() const;
 
@@ -83,7 +91,10 @@ private:
     std::string path_;
     std::string title_;
     bool modified_ = false;
+    bool cutAtNul_ = false;
     std::int64_t fileTime_ = 0;
+    // The file fileTime_ was taken from.
+    std::string fileTimePath_;
     std::vector<DocumentView*> views_;
 };
 

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 
 namespace tsk {
 
 // Reading and writing the document's file: exactly the text's bytes, nothing
-// added. Writes never leave a half-written file behind.
+// added. A save never leaves the file, its name, owner, mode or links other
+// than they were unless the whole new text is safely on disk.
 class DocumentFile {
 public:
     static constexpr std::size_t kMaxBytes = 1'048'575;
@@ -16,8 +19,9 @@ public:
         Ok,
         NotFound,
         TooLarge,
-        InUse,    // reading refused (permission or lock)
-        ReadOnly, // writing refused (permission, read-only file system)
+        InUse,      // reading refused (permission or lock)
+        OpenFailed, // not a regular file: a FIFO, a device, a socket
+        ReadOnly,   // writing refused (permission, read-only file or file system)
         DiskFull,
         InvalidName,
         ReadError,
@@ -27,23 +31,32 @@ public:
     struct ReadResult {
         Status status = Status::Ok;
         std::string text; // up to the first NUL byte
+        bool cutAtNul = false;
         std::int64_t modificationTime = 0;
     };
 
+    // Refuses, besides missing and unreadable files, a file that is not a
+    // regular file (without waiting for a writer) and a file whose text with
+    // CR LF line ends would pass kMaxBytes.
     static ReadResult read(const std::string& path);
 
-    // Replaces the file with `bytes` through a temporary file in the same folder
-    // (fsync, rename). A symbolic link stays a link: its target is replaced. An
-    // existing file's permission bits are kept unless `permissions` names others.
-    static Status write(const std::string& path, const std::string& bytes,
-                        std::optional<unsigned> permissions = std::nullopt);
+    // Ok, or why `path` (through its links) cannot be written: an existing
+    // file that is not a regular file, or that nobody or we may not write.
+    static Status checkWritable(const std::string& path);
 
-    // Renames the file to `path` + ".bak"; when that fails, deletes the old
-    // backup and renames again. False when no backup could be made.
-    static bool makeBackup(const std::string& path);
+    struct SaveResult {
+        Status status = Status::Ok;
+        bool backupFailed = false;
+    };
 
-    // The permission bits of the file a path names, if it exists.
-    static std::optional<unsigned> permissions(const std::string& path);
+    // Writes `bytes` to the file `path` names; a symbolic link stays a link
+    // and its target is written. With `backup` the previous file is kept as
+    // the target's name + ".bak". Usually the text goes to a temporary file
+    // in the same folder, is synced, and only then replaces the file. When
+    // that would change the file's owner or break its hard links, or the
+    // folder cannot be written, the file is rewritten in place instead (after
+    // a check of the free space); a failure then puts the old bytes back.
+    static SaveResult save(const std::string& path, const std::string& bytes, bool backup);
 
     // The modification time in nanoseconds since the epoch, if the file exists.
     static std::optional<std::int64_t> modificationTime(const std::string& path);
@@ -51,6 +64,11 @@ public:
     // The file a path finally names, following symbolic links even when the
     // last one dangles (the path itself when it is not a link).
     static std::string resolveLinks(const std::string& path);
+
+    // The write(2) every save goes through; tests put in one that fails as a
+    // full disk does where they cannot mount a small file system.
+    using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
+    static void setWriteCall(WriteCall call);
 };
 
 } // namespace tsk

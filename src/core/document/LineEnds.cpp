@@ -1,5 +1,7 @@
 #include "document/LineEnds.h"
 
+#include <algorithm>
+
 namespace tsk {
 
 namespace {
@@ -30,6 +32,15 @@ bool NormalizeLineEnds(std::string& text) {
         return true;
     }
     return false;
+}
+
+std::size_t NormalizedSize(std::string_view text) {
+    if (text.find("\r\n") != std::string_view::npos)
+        return text.size();
+    auto lineFeeds = static_cast<std::size_t>(std::ranges::count(text, '\n'));
+    if (lineFeeds > 0)
+        return text.size() + lineFeeds;
+    return text.size() + static_cast<std::size_t>(std::ranges::count(text, '\r'));
 }
 
 } // namespace tsk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tsk {
 
@@ -8,5 +9,8 @@ namespace tsk {
 // that, each lone CR). A text that holds a CR LF anywhere is left alone.
 // Returns whether the text changed.
 bool NormalizeLineEnds(std::string& text);
+
+// The size `text` has after NormalizeLineEnds, without building it.
+std::size_t NormalizedSize(std::string_view text);
 
 } // namespace tsk

@@ -145,21 +145,46 @@ bool FindReplace::SelectExactly(EditPane& pane, const std::string& text) {
 
 void FindReplace::Replace(EditPane& pane) {
     std::string text = ReplaceSearchText();
-    if (text.empty())
+    if (text.empty() || RefusedAsReadOnly(pane))
         return;
     replacementText_ = replacement_;
-    if (SelectExactly(pane, text) && replacementText_ != text) {
-        pane.replaceSelection(replacementText_);
+    if (SelectExactly(pane, text) && replacementText_ != text &&
+        ReplaceSelectionAsOneStep(pane, replacementText_))
         FindAndShow(pane, text, lastForward_, replaceBarMatchCase_);
-    }
     if (!replacementText_.empty())
         replacementHistory_.AddCaseAware(replacementText_);
     lastKind_ = LastKind::Replacement;
 }
 
+bool FindReplace::RefusedAsReadOnly(EditPane& pane) {
+    if (pane.isReadOnly())
+        prompter_.beep();
+    return pane.isReadOnly();
+}
+
+// The text is set whole and one undo step recorded for it, as Replace All
+// does: through the change notification a replacement by nothing would look
+// like the deletion of a remembered selection and record no step at all.
+bool FindReplace::ReplaceSelectionAsOneStep(EditPane& pane, const std::string& replacement) {
+    Selection selection = pane.selection();
+    int firstLine = pane.firstVisibleLine();
+    std::string result(pane.text());
+    result.replace(selection.start, selection.end - selection.start, replacement);
+    pane.setText(result);
+    bool accepted = pane.text() == result;
+    if (accepted) {
+        pane.lineScroll(firstLine);
+        std::size_t caret = selection.start + replacement.size();
+        pane.setSelection(Selection{caret, caret});
+    }
+    // Sent either way: the view learns from it whether the text was refused.
+    updateAllViews_(hint::kRecordUndo);
+    return accepted;
+}
+
 void FindReplace::ReplaceAll(EditPane& pane) {
     std::string text = ReplaceSearchText();
-    if (text.empty())
+    if (text.empty() || RefusedAsReadOnly(pane))
         return;
     replacementText_ = replacement_;
     std::size_t caret = pane.caretPosition();

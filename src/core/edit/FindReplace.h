@@ -27,7 +27,8 @@ public:
     };
 
     // `updateAllViews` delivers an update hint to every view of the document
-    // (Replace All records its undo step through it).
+    // (Replace and Replace All record their undo step through it). Both
+    // refuse a read-only text with a beep.
     FindReplace(Prompter& prompter, std::function<void(int hint)> updateAllViews);
 
     // Histories: "Find" fills the search fields of both bars, "Replace" the
@@ -86,6 +87,10 @@ private:
     // Up to two searches until the selection is exactly `text`.
     bool SelectExactly(EditPane& pane, const std::string& text);
     static std::string SelectedText(const EditPane& pane);
+    // Beeps for a pane whose text may not change.
+    bool RefusedAsReadOnly(EditPane& pane);
+    // Replaces the selection as one undo step; false when the text was refused.
+    bool ReplaceSelectionAsOneStep(EditPane& pane, const std::string& replacement);
     Focus ShowBar(EditPane& pane, Bar bar);
 
     Prompter& prompter_;

@@ -12,8 +12,6 @@ namespace tsk {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 // Holds an exclusive advisory lock for its lifetime.
 class FileLock {
 public:
@@ -69,6 +67,14 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// An existing file that nobody may write, or that we may not write.
+bool isReadOnly(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return false;
+    return (info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
 std::string folderOf(const std::string& path) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     return parent.empty() ? std::string(".") : parent.string();
@@ -85,14 +91,18 @@ SettingsFile::Stamp SettingsFile::stampOf(const struct ::stat& info) {
             info.st_ctim.tv_sec * 1000000000LL + info.st_ctim.tv_nsec};
 }
 
-const Json& SettingsFile::readCurrent(bool locked) {
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+// Opened without blocking and checked before reading, so that a FIFO or a
+// device named as the settings file cannot hang the program.
+const SettingsContent& SettingsFile::readCurrent(bool locked) {
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat info {};
-    if (fd < 0 || ::fstat(fd, &info) != 0) {
+    const bool opened = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (!opened) {
+        const bool missing = fd < 0 && (errno == ENOENT || errno == ENOTDIR);
         if (fd >= 0)
             ::close(fd);
-        content_ = Json::object();
-        stamp_.reset();
+        forget();
+        unreadable_ = !missing;
         return content_;
     }
     const Stamp stamp = stampOf(info);
@@ -102,27 +112,26 @@ const Json& SettingsFile::readCurrent(bool locked) {
     return content_;
 }
 
+void SettingsFile::forget() {
+    content_.clear();
+    stamp_.reset();
+}
+
 void SettingsFile::load(int fd, const Stamp& stamp, bool locked) {
     std::string bytes;
-    content_ = Json::object();
-    stamp_.reset();
-    if (!readAll(fd, bytes))
+    forget();
+    unreadable_ = !readAll(fd, bytes);
+    if (unreadable_)
         return;
-    if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) {
-        stamp_ = stamp;
-        return;
-    }
-    Json parsed = Json::parse(bytes, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    if (bytes.find_first_not_of(" \t\r\n") != std::string::npos && !content_.parse(bytes)) {
         moveAside(stamp, locked);
         return;
     }
-    content_ = std::move(parsed);
     stamp_ = stamp;
 }
 
 // Under the writers' lock, so that a good file another process has just put
-// in place is never the one moved away.
+// in place is never the one moved away. A read-only file stays where it is.
 void SettingsFile::moveAside(const Stamp& stamp, bool locked) {
     std::optional<FileLock> lock;
     if (!locked) {
@@ -131,30 +140,37 @@ void SettingsFile::moveAside(const Stamp& stamp, bool locked) {
             return;
     }
     struct stat info {};
-    if (::stat(path_.c_str(), &info) != 0 || !(stampOf(info) == stamp))
+    if (::stat(path_.c_str(), &info) != 0 || !(stampOf(info) == stamp) || isReadOnly(path_))
         return;
     std::rename(path_.c_str(), (path_ + ".corrupt").c_str());
 }
 
-void SettingsFile::update(const std::function<bool(Json&)>& change) {
+void SettingsFile::update(const std::function<bool(SettingsContent&)>& change) {
+    readCurrent(false);
+    if (unreadable_ || isReadOnly(path_))
+        return;
     std::error_code ignored;
     std::filesystem::create_directories(folderOf(path_), ignored);
     FileLock lock(path_ + ".lock");
     if (!lock.held())
         return;
-    Json content = readCurrent(true);
-    if (!change(content))
+    readCurrent(true);
+    if (unreadable_ || !change(content_))
         return;
     std::string text;
     try {
-        text = content.dump(4) + "\n";
+        text = content_.dump();
     } catch (const nlohmann::json::exception&) {
+        forget();
         return;
     }
-    if (replace(text)) {
-        stamp_.reset();
-        readCurrent(true);
-    }
+    // Still under the lock, nobody else can have changed the file since: the
+    // content in hand is what it now holds.
+    struct stat info {};
+    if (replace(text) && ::stat(path_.c_str(), &info) == 0)
+        stamp_ = stampOf(info);
+    else
+        forget();
 }
 
 bool SettingsFile::replace(const std::string& text) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "settings/SettingsContent.h"
+
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -12,18 +13,24 @@ namespace tsk {
 // identity, size and times stay the same. Writers serialise through an advisory
 // lock on "<file>.lock" and replace the file atomically, so a reader never sees
 // a half-written file and two writers never lose each other's entries.
+// A file that exists but cannot be read (no permission, not a regular file) or
+// that is read-only is never written: replacing it would lose what it holds
+// or what its owner chose.
 class SettingsFile {
 public:
     explicit SettingsFile(std::string path);
 
-    // The content as it is now: an object of sections. A missing or unreadable
-    // file reads as empty; one that is not a JSON object is moved aside to
-    // "<file>.corrupt" and reads as empty.
-    const nlohmann::ordered_json& read() { return readCurrent(false); }
+    // The content as it is now. A missing or unreadable file reads as empty;
+    // one that is not a JSON object is moved aside to "<file>.corrupt" and
+    // reads as empty.
+    const SettingsContent& read() { return readCurrent(false); }
+
+    // Whether the file exists but could not be read at the last read.
+    bool unreadable() const { return unreadable_; }
 
     // Locks, re-reads, lets `change` edit the content and, when it reports a
     // change, replaces the file. Failures leave the file as it was.
-    void update(const std::function<bool(nlohmann::ordered_json&)>& change);
+    void update(const std::function<bool(SettingsContent&)>& change);
 
 private:
     struct Stamp {
@@ -38,14 +45,16 @@ private:
 
     // `locked`: the caller holds the writers' lock already (flock does not nest
     // across descriptors, taking it again would wait forever).
-    const nlohmann::ordered_json& readCurrent(bool locked);
+    const SettingsContent& readCurrent(bool locked);
     void load(int fd, const Stamp& stamp, bool locked);
     void moveAside(const Stamp& stamp, bool locked);
     bool replace(const std::string& text);
+    void forget();
 
     std::string path_;
-    nlohmann::ordered_json content_ = nlohmann::ordered_json::object();
+    SettingsContent content_;
     std::optional<Stamp> stamp_;
+    bool unreadable_ = false;
 };
 
 } // namespace tsk

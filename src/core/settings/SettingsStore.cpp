@@ -13,59 +13,8 @@ namespace tsk {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = SettingsContent::Json;
 namespace text = settings_text;
-
-// The stored key of the member named `name` (any ASCII case), or nullptr.
-const std::string* findKey(const Json& object, const std::string& name) {
-    if (!object.is_object())
-        return nullptr;
-    for (auto member = object.begin(); member != object.end(); ++member) {
-        const std::string& key = member.key();
-        const bool escaped = !key.empty() && key.front() == '\0';
-        if (escaped ? text::sameName(text::decode(key), name) : text::sameName(key, name))
-            return &key;
-    }
-    return nullptr;
-}
-
-const Json* findMember(const Json& object, const std::string& name) {
-    const std::string* key = findKey(object, name);
-    return key ? &object.at(*key) : nullptr;
-}
-
-// The section to write into, created (with the caller's spelling) when missing.
-// A member of that name that is not an object is replaced.
-Json& sectionForWrite(Json& root, const std::string& section) {
-    const std::string* key = findKey(root, section);
-    const std::string name = key ? *key : text::encode(section);
-    Json& object = root[name];
-    if (!object.is_object())
-        object = Json::object();
-    return object;
-}
-
-bool writeEntry(Json& root, const std::string& section, const std::string& entry, Json value) {
-    Json& object = sectionForWrite(root, section);
-    const std::string* key = findKey(object, entry);
-    if (!key) {
-        object[text::encode(entry)] = std::move(value);
-        return true;
-    }
-    Json& current = object[*key];
-    if (current == value && current.type() == value.type())
-        return false;
-    current = std::move(value);
-    return true;
-}
-
-bool eraseMember(Json& object, const std::string& name) {
-    const std::string* key = findKey(object, name);
-    if (!key)
-        return false;
-    object.erase(std::string(*key));
-    return true;
-}
 
 std::string homeFolder() {
     const char* home = std::getenv("HOME");
@@ -92,11 +41,7 @@ std::string SettingsStore::userFilePath() {
 
 std::optional<std::variant<int, std::string>>
 SettingsStore::lookup(const std::string& section, const std::string& entry) const {
-    const Json& root = file_->read();
-    const Json* object = findMember(root, section);
-    if (!object || !object->is_object())
-        return std::nullopt;
-    const Json* value = findMember(*object, entry);
+    const Json* value = file_->read().find(section, entry);
     if (!value)
         return std::nullopt;
     if (value->is_string())
@@ -139,26 +84,36 @@ std::string SettingsStore::GetProfileStringWithTableDefault(const std::string& s
 
 void SettingsStore::WriteProfileInt(const std::string& section, const std::string& entry,
                                     int value) {
-    file_->update([&](Json& root) { return writeEntry(root, section, entry, Json(value)); });
+    file_->update(
+        [&](SettingsContent& content) { return content.set(section, entry, Json(value)); });
 }
 
 void SettingsStore::WriteProfileString(const std::string& section, const std::string& entry,
                                        const std::optional<std::string>& text) {
     if (text) {
-        file_->update([&](Json& root) {
-            return writeEntry(root, section, entry, Json(text::encode(*text)));
+        file_->update([&](SettingsContent& content) {
+            return content.set(section, entry, Json(text::encode(*text)));
         });
         return;
     }
-    file_->update([&](Json& root) {
-        const std::string* key = findKey(root, section);
-        Json* object = key ? &root[*key] : nullptr;
-        return object && object->is_object() && eraseMember(*object, entry);
-    });
+    file_->update([&](SettingsContent& content) { return content.erase(section, entry); });
 }
 
 void SettingsStore::DeleteSection(const std::string& section) {
-    file_->update([&](Json& root) { return eraseMember(root, section); });
+    file_->update([&](SettingsContent& content) { return content.eraseSection(section); });
+}
+
+bool SettingsStore::unreadable() const {
+    file_->read();
+    return file_->unreadable();
+}
+
+std::string SettingsStore::unreadableMessage(bool english) const {
+    std::string text = english ? "The settings file %1 cannot be read.\nChanges to the settings "
+                                 "will not be saved."
+                               : "設定ファイル %1 を読み取れません。\n設定の変更は保存されません。";
+    text.replace(text.find("%1"), 2, filePath_);
+    return text;
 }
 
 } // namespace tsk

@@ -20,7 +20,8 @@ class SettingsFile;
 // A missing entry, or one of the other type, reads as the default. Integers are
 // 32-bit words. A file that is not JSON is moved aside to "<file>.corrupt" and
 // reads as empty. Write failures are not reported; a failed write leaves the
-// file as it was. Copies share their cache; use one store per thread.
+// file as it was. A read-only file is never replaced. Copies share their cache; use one store per
+// thread.
 class SettingsStore {
 public:
     explicit SettingsStore(std::string filePath);
@@ -30,6 +31,12 @@ public:
     static std::string userFilePath();
 
     const std::string& filePath() const { return filePath_; }
+
+    // The file exists but cannot be read (permissions, not a regular file).
+    // Nothing is then written to it, so the settings it holds survive; the
+    // user is told once with unreadableMessage().
+    bool unreadable() const;
+    std::string unreadableMessage(bool english) const;
 
     int GetProfileInt(const std::string& section, const std::string& entry, int defaultValue) const;
     std::string GetProfileString(const std::string& section, const std::string& entry,

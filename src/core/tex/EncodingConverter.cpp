@@ -162,7 +162,9 @@ void EncodingConverter::SaveWithEncoding(std::string_view options, std::string_v
         SaveAsWithEncoding(options, tag);
         return;
     }
-    document_.OnSaveDocument(path);
+    // A save that failed or was declined leaves a file that is not ours to convert.
+    if (!document_.OnSaveDocument(path))
+        return;
     rewrite(path, options, tag);
     document_.RefreshDocumentFileTime();
 }

@@ -21,6 +21,10 @@ public:
     std::optional<TwoColumnsChoice> twoColumns;
     std::optional<TwoRowsChoice> twoRows;
     std::optional<int> roundOff;
+    std::optional<SortChoice> sort;
+    std::optional<RankingChoice> ranking;
+    std::optional<TableChoice> table;
+    std::optional<int> tableWidth;
 
     // What each dialog opened with.
     std::optional<ScaleParameters> shownScale;
@@ -28,6 +32,10 @@ public:
     std::optional<TwoColumnsChoice> shownTwoColumns;
     std::optional<TwoRowsChoice> shownTwoRows;
     std::optional<int> shownRoundOff;
+    std::optional<SortChoice> shownSort;
+    std::optional<RankingChoice> shownRanking;
+    std::optional<TableChoice> shownTable;
+    std::optional<int> shownTableWidth;
 
     std::optional<ScaleParameters> AskScale(const ScaleParameters& initial) override {
         shownScale = initial;
@@ -48,6 +56,22 @@ public:
     std::optional<int> AskRoundOff(int initialIndex) override {
         shownRoundOff = initialIndex;
         return roundOff;
+    }
+    std::optional<SortChoice> AskSort(const SortChoice& initial) override {
+        shownSort = initial;
+        return sort;
+    }
+    std::optional<RankingChoice> AskRanking(const RankingChoice& initial) override {
+        shownRanking = initial;
+        return ranking;
+    }
+    std::optional<TableChoice> AskMakeTable(const TableChoice& initial) override {
+        shownTable = initial;
+        return table;
+    }
+    std::optional<int> AskTableWidth(int initialIndex) override {
+        shownTableWidth = initialIndex;
+        return tableWidth;
     }
 };
 

@@ -1,55 +1,15 @@
-#include "document/Document.h"
-
-#include "settings/SettingsStore.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TempDir.h"
+#include "DocumentFixture.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utime.h>
 
 using namespace tsk;
-using tsk::test::ScriptedPrompter;
-using tsk::test::TempDir;
+using tsk::test::DocumentTest;
 
 namespace {
-
-class FakeView : public DocumentView {
-public:
-    std::string text;
-    std::vector<int> hints;
-
-    void OnUpdate(DocumentView*, int hint) override { hints.push_back(hint); }
-    std::string documentText() const override { return text; }
-    void setDocumentText(std::string newText) override { text = std::move(newText); }
-};
-
-class DocumentTest : public ::testing::Test {
-protected:
-    TempDir dir;
-    SettingsStore settings{dir.file("settings.json")};
-    ScriptedPrompter prompter;
-    FakeView view;
-    Document document{settings, prompter};
-
-    DocumentTest() { document.AddView(&view); }
-
-    void open(const std::string& name) {
-        ASSERT_TRUE(document.OnOpenDocument(dir.file(name)));
-        document.SetPathName(dir.file(name));
-    }
-
-    // Moves a file's time into the past so that a later write is surely newer.
-    void age(const std::string& name) {
-        struct utimbuf old {
-            1000000000, 1000000000
-        };
-        ::utime(dir.file(name).c_str(), &old);
-    }
-};
 
 TEST_F(DocumentTest, LoadsBytesUnchangedUpToTheFirstNul) {
     dir.write("a.tex", std::string("\x95\x5c\r\nx\0tail", 9));

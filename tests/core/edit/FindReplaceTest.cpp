@@ -189,6 +189,37 @@ TEST_F(FindReplaceTest, ReplaceReplacesTheMatchAndSelectsTheNextOne) {
     EXPECT_EQ(undo.top(), 1u);
 }
 
+TEST_F(FindReplaceTest, ReplaceByNothingIsOneUndoStepThatRedoBringsBack) {
+    open("foo bar foo");
+    finder.ReplaceCommand(pane);
+    finder.searchField(Bar::Replace) = "bar";
+    finder.Next(pane);
+    undo.RememberSelection(); // idle time after the search
+    finder.replacementField() = "";
+    finder.Replace(pane);
+    EXPECT_EQ(pane.content, "foo  foo");
+    EXPECT_EQ(undo.top(), 1u);
+    undo.Undo();
+    EXPECT_EQ(pane.content, "foo bar foo");
+    EXPECT_EQ(pane.sel, (Selection{4, 7}));
+    undo.Redo();
+    EXPECT_EQ(pane.content, "foo  foo");
+}
+
+TEST_F(FindReplaceTest, ReplaceAndReplaceAllRefuseReadOnlyTextWithABeep) {
+    open("foo bar foo");
+    pane.readOnly = true;
+    finder.ReplaceCommand(pane);
+    finder.searchField(Bar::Replace) = "foo";
+    finder.replacementField() = "baz";
+    finder.Replace(pane);
+    finder.ReplaceAll(pane);
+    EXPECT_EQ(pane.content, "foo bar foo");
+    EXPECT_EQ(prompter.beeps, 2);
+    EXPECT_EQ(undo.top(), 0u);
+    EXPECT_FALSE(pane.modified);
+}
+
 TEST_F(FindReplaceTest, ReplaceAllReplacesBeforeTheCaretTooInOneUndoStep) {
     std::string text;
     for (int i = 0; i < 30; ++i)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -208,6 +209,81 @@ TEST_F(SettingsStoreTest, UnwritableFolderIsIgnoredAndLeavesFileIntact) {
         GTEST_SKIP() << "running with rights that ignore folder permissions";
     EXPECT_EQ(store.GetProfileInt("Settings", "Line", 0), 1);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "Rinkado"), {}), 2);
+}
+
+// A settings file that exists but cannot be read, or that its owner made
+// read-only, is left exactly as it is by every write.
+class ProtectedSettingsFileTest : public SettingsStoreTest {
+protected:
+    const std::string original = R"({"Settings": {"TeX": "uplatex"}})";
+
+    ProtectedSettingsFileTest() {
+        std::filesystem::create_directories(dir.path() / "Rinkado");
+        dir.write("Rinkado/Tsumikage.json", original);
+    }
+
+    void writeSome() {
+        store.WriteProfileInt("Settings", "Line", 2);
+        store.WriteProfileString("Settings", "TeX", std::string("platex"));
+        store.DeleteSection("Settings");
+    }
+
+    static bool runningAsRoot() { return ::geteuid() == 0; }
+};
+
+TEST_F(ProtectedSettingsFileTest, UnreadableFileIsReportedAndNeverWritten) {
+    if (runningAsRoot())
+        GTEST_SKIP() << "root reads a file of mode 000";
+    ::chmod(path.c_str(), 0);
+    EXPECT_TRUE(store.unreadable());
+    EXPECT_EQ(store.GetProfileString("Settings", "TeX", "default"), "default");
+    writeSome();
+    ::chmod(path.c_str(), 0600);
+    EXPECT_EQ(dir.read("Rinkado/Tsumikage.json"), original);
+    EXPECT_EQ(store.unreadableMessage(false),
+              "設定ファイル " + path + " を読み取れません。\n設定の変更は保存されません。");
+    EXPECT_EQ(store.unreadableMessage(true),
+              "The settings file " + path +
+                  " cannot be read.\nChanges to the settings will not be saved.");
+}
+
+TEST_F(ProtectedSettingsFileTest, ReadOnlyFileIsNeitherReplacedNorMadeWritable) {
+    ::chmod(path.c_str(), 0444);
+    struct stat before {};
+    ::stat(path.c_str(), &before);
+    EXPECT_FALSE(store.unreadable());
+    EXPECT_EQ(store.GetProfileString("Settings", "TeX"), "uplatex");
+    writeSome();
+    struct stat after {};
+    ::stat(path.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode & 0777, 0444u);
+    EXPECT_EQ(dir.read("Rinkado/Tsumikage.json"), original);
+}
+
+TEST_F(ProtectedSettingsFileTest, FifoReadsAsUnreadableWithoutWaiting) {
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(store.GetProfileInt("Settings", "Line", 7), 7);
+    EXPECT_TRUE(store.unreadable());
+    writeSome();
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+}
+
+TEST_F(SettingsStoreTest, LargeSectionKeepsEveryEntryThroughAWrite) {
+    constexpr int count = 3000;
+    std::filesystem::create_directories(dir.path() / "Rinkado");
+    std::string text = "{\"TeXFile\": {";
+    for (int i = 0; i < count; ++i)
+        text += (i ? ", \"" : "\"") + std::to_string(i) + "\": \"m" + std::to_string(i) + "\"";
+    dir.write("Rinkado/Tsumikage.json", text + "}}");
+    store.WriteProfileString("texfile", "1500", std::nullopt);
+    store.WriteProfileString("TEXFILE", "new", std::string("n"));
+    SettingsStore fresh(path);
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(fresh.GetProfileString("TeXFile", std::to_string(i)),
+                  i == 1500 ? "" : "m" + std::to_string(i));
+    EXPECT_EQ(fresh.GetProfileString("TeXFile", "NEW"), "n");
 }
 
 // Puts an environment variable back as it was when the test began.
