@@ -14,5 +14,6 @@ void installEvaluatorFeatures(MainFrame& frame);
 void installColorFeatures(MainFrame& frame);
 void installAssistFeatures(MainFrame& frame);
 void installLaunchFeatures(MainFrame& frame);
+void installRecoveryFeatures(MainFrame& frame);
 
 } // namespace tsk

@@ -71,6 +71,7 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
     installColorFeatures(*this);
     installAssistFeatures(*this);
     installLaunchFeatures(*this);
+    installRecoveryFeatures(*this);
     createActions();
     bars_ = new FrameBars(*this);
     buildMenus();
@@ -267,6 +268,7 @@ bool MainFrame::openDocumentFile(const std::string& path) {
     view_->OnInitialUpdate();
     updateTitle();
     idle_->schedule();
+    emit documentOpened();
     return true;
 }
 
@@ -276,6 +278,7 @@ void MainFrame::newDocument() {
     document_.UpdateAllViews(nullptr, hint::kRenamed);
     updateTitle();
     idle_->schedule();
+    emit documentOpened();
 }
 
 void MainFrame::onFileNew() {

@@ -55,6 +55,10 @@ public:
     void checkExternalChange();
     void updateTitle();
 
+signals:
+    // A file was opened or a new document made in the window.
+    void documentOpened();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

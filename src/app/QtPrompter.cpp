@@ -75,6 +75,12 @@ Answer QtPrompter::message(const MessageRequest& request) {
         if (request.defaultAnswer == choice.answer)
             box.setDefaultButton(choice.button);
     }
+    const QMessageBox::StandardButton named[] = {QMessageBox::Yes, QMessageBox::No,
+                                                 QMessageBox::Cancel};
+    for (std::size_t i = 0; i < request.buttonTexts.size() && i < std::size(named); ++i) {
+        if (QAbstractButton* button = box.button(named[i]))
+            button->setText(toQt(request.buttonTexts[i]));
+    }
     auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const ButtonChoice& choice : kButtons) {
         if (choice.button == clicked)

@@ -74,11 +74,13 @@ private slots:
         tsk::ConsoleProcessRunner runner(pane, posix, false);
         std::vector<bool> states;
         runner.onRunning = [&states](bool running) { states.push_back(running); };
-        WhenReady answer([&pane] { return pane.outputText().contains(QLatin1String("question?")); },
-                         [&pane] {
-                             QTest::keyClicks(pane.inputLine(), QStringLiteral("x"));
-                             QTest::keyClick(pane.inputLine(), Qt::Key_Return);
-                         });
+        // The command line shown first holds the words too: wait for the prompt.
+        WhenReady answer(
+            [&pane] { return pane.outputText().endsWith(QLatin1String("question? ")); },
+            [&pane] {
+                QTest::keyClicks(pane.inputLine(), QStringLiteral("x"));
+                QTest::keyClick(pane.inputLine(), Qt::Key_Return);
+            });
         int exit = runner.runAndWait(
             shell("printf 'question? '; read answer; echo \"got $answer\" >&2; exit 3"));
         QCOMPARE(exit, 3);

@@ -42,5 +42,6 @@ std::span<const CommandSpec> encodingCommands();
 std::span<const CommandSpec> texToolCommands();
 std::span<const CommandSpec> assistCommands();
 std::span<const CommandSpec> launchCommands();
+std::span<const CommandSpec> recoveryCommands();
 
 } // namespace tsk

@@ -117,6 +117,7 @@ MenuEntry viewMenu(bool english) {
         {MenuEntry::Kind::Command, "TabStops"},
         {MenuEntry::Kind::Command, "CaretPosition"},
         {MenuEntry::Kind::Command, "SetColor"},
+        {MenuEntry::Kind::Command, "Recovery"},
         {MenuEntry::Kind::Separator, {}},
         {MenuEntry::Kind::Command, "TeXBar"},
         {MenuEntry::Kind::Command, "RestoreWindow"},

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tsk {
 
@@ -19,6 +20,9 @@ struct MessageRequest {
     MessageIcon icon = MessageIcon::None;
     // The button that Enter presses; none: the first.
     std::optional<Answer> defaultAnswer = std::nullopt;
+    // When given, these label the buttons in place of Yes, No, Cancel (in that
+    // order); the answers stay Yes, No, Cancel.
+    std::vector<std::string> buttonTexts = {};
 };
 
 struct FileDialogRequest {
