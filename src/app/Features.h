@@ -14,6 +14,7 @@ void installEvaluatorFeatures(MainFrame& frame);
 void installColorFeatures(MainFrame& frame);
 void installAssistFeatures(MainFrame& frame);
 void installPaneFeatures(MainFrame& frame);
+void installLaunchFeatures(MainFrame& frame);
 void installRecoveryFeatures(MainFrame& frame);
 
 } // namespace tsk

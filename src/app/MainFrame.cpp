@@ -75,6 +75,7 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
     installColorFeatures(*this);
     installAssistFeatures(*this);
     installPaneFeatures(*this);
+    installLaunchFeatures(*this);
     installRecoveryFeatures(*this);
     createActions();
     bars_ = new FrameBars(*this);

@@ -31,6 +31,8 @@ class MainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
+    // The open dialog's filters, chosen by the current document's extension.
+    std::string openFilter() const;
     MainFrame(SettingsStore& settings, Prompter& prompter, Document& document,
               RecentFileList& recentFiles, const CommandLine& commandLine);
     ~MainFrame() override;
@@ -89,7 +91,6 @@ private:
     void onFileNew();
     void onFileOpen();
     void onRecentFile(const std::string& path);
-    std::string openFilter() const;
 
     SettingsStore& settings_;
     Prompter& prompter_;

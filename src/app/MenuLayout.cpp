@@ -3,6 +3,7 @@
 #include "assist/AssistMenus.h"
 #include "commands/TexToolMenus.h"
 #include "export/ExportMenus.h"
+#include "launch/LaunchMenus.h"
 
 namespace tsk {
 
@@ -32,8 +33,9 @@ MenuEntry withEntries(MenuEntry menu, std::vector<MenuEntry> more) {
 }
 
 std::vector<MenuEntry> fileMenu(bool english) {
-    std::vector<MenuEntry> entries{command("FileNew"), command("FileOpen"), command("FileSave"),
-                                   command("FileSaveAs"), separator()};
+    std::vector<MenuEntry> entries{command("FileNew"), command("FileOpen")};
+    append(entries, launchFileEntries());
+    append(entries, {command("FileSave"), command("FileSaveAs"), separator()});
     append(entries, encodingFileEntries(english));
     append(entries, exportFileEntries(english));
     append(entries,
@@ -42,7 +44,8 @@ std::vector<MenuEntry> fileMenu(bool english) {
 }
 
 std::vector<MenuEntry> helpMenu(bool english) {
-    std::vector<MenuEntry> entries = exportHelpEntries(english);
+    std::vector<MenuEntry> entries = launchHelpEntries(english);
+    append(entries, exportHelpEntries(english));
     append(entries, texToolHelpEntries(english));
     std::vector<MenuEntry> settings = exportSettingsEntries(english);
     append(settings, texToolSettingsEntries(english));

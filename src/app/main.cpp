@@ -1,10 +1,18 @@
 #include "TsumikageApp.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv) {
+    // Answered before any window system is needed, so it works anywhere.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("Tsumikage %s\n", TSUMIKAGE_VERSION);
+        return 0;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tsumikage"));
+    QApplication::setApplicationVersion(QStringLiteral(TSUMIKAGE_VERSION));
     std::vector<std::string> arguments(argv + 1, argv + argc);
     tsk::TsumikageApp app(std::move(arguments));
     if (!app.InitInstance())

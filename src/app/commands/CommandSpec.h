@@ -41,6 +41,7 @@ std::span<const CommandSpec> viewCommands();
 std::span<const CommandSpec> encodingCommands();
 std::span<const CommandSpec> texToolCommands();
 std::span<const CommandSpec> assistCommands();
+std::span<const CommandSpec> launchCommands();
 std::span<const CommandSpec> recoveryCommands();
 std::span<const CommandSpec> paneCommands();
 

@@ -1,0 +1,180 @@
+#include "launch/LaunchController.h"
+
+#include "Features.h"
+#include "MainFrame.h"
+#include "document/Document.h"
+#include "document/SplitPath.h"
+#include "launch/LaunchMenus.h"
+#include "launch/UpdateRules.h"
+#include "process/ProcessRunner.h"
+#include "prompt/Prompter.h"
+#include "settings/InstallFolder.h"
+#include "settings/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace tsk {
+
+namespace {
+
+constexpr int kShellOpenFailed = 32;
+constexpr int kVersionTransferTimeoutMs = 20000;
+
+// The version file's bytes, or the network's message when it cannot be read.
+struct Download {
+    bool ok = false;
+    std::string text;
+};
+
+Download fetchAlwaysFresh(const std::string& address) {
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(QString::fromStdString(address)));
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setTransferTimeout(kVersionTransferTimeoutMs);
+    QNetworkReply* reply = network.get(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    Download result;
+    result.ok = reply->error() == QNetworkReply::NoError;
+    result.text = result.ok ? reply->readAll().toStdString() : reply->errorString().toStdString();
+    delete reply;
+    return result;
+}
+
+} // namespace
+
+LaunchController::LaunchController(MainFrame& frame)
+    : QObject(&frame), frame_(frame), runner_(&frame.processRunner()) {
+    setObjectName(QStringLiteral("LaunchController"));
+    using Level = CommandRouter::Level;
+    CommandRouter& router = frame.router();
+    const bool english = frame.english();
+    router.add(Level::Frame, "NewWindow", [this] { newWindow(); });
+    router.add(Level::Frame, "OpenWindow", [this] { openWindow(); });
+    router.add(Level::Frame, "Description",
+               [this, english] { showHelpDocument(english ? "ReadMeE.log" : "ReadMe.log"); });
+    router.add(Level::Frame, "CalcHelp",
+               [this, english] { showHelpDocument(english ? "HelpVudE.log" : "HelpVud.log"); });
+    router.add(Level::Frame, "HtmlManual", [this] { showHelpDocument("HTMLman.log"); });
+    router.add(Level::Frame, "HomePage", [this] { openHomePage(); });
+    router.add(Level::Frame, "UpdateCheck", [this] { checkForUpdate(); });
+    router.add(Level::Frame, "Calculator", [this] { startCalculator(); });
+}
+
+bool LaunchController::startEditor(std::vector<std::string> arguments,
+                                   const std::string& workingFolder) {
+    WaitCursor wait(frame_.prompter());
+    ProcessSpec launch;
+    launch.program = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    launch.arguments = std::move(arguments);
+    launch.workingFolder = workingFolder;
+    return runner_->startDetached(launch);
+}
+
+void LaunchController::report(const std::string& text) {
+    frame_.prompter().message(text);
+}
+
+void LaunchController::newWindow() {
+    if (!startEditor({"-w1"}, {}))
+        report("Failed to open the another new file");
+}
+
+void LaunchController::openWindow() {
+    FileDialogRequest request{frame_.english() ? "Open" : "開く", frame_.openFilter(), {}, true};
+    std::optional<std::string> chosen = frame_.prompter().chooseOpenFile(request);
+    if (!chosen || *chosen == frame_.document().GetPathName())
+        return;
+    PathParts parts = SplitPath(*chosen);
+    if (!startEditor({"-w1", parts.fileName()}, parts.folder))
+        report("Failed to open the another file");
+}
+
+void LaunchController::showHelpDocument(const std::string& fileName) {
+    if (!startEditor({"-w0", "-m0", fileName}, InstallFolder::current()))
+        report("Failed to show the description");
+}
+
+bool LaunchController::openInBrowser(const std::string& address) {
+    if (runner_->shellOpen(address) > kShellOpenFailed)
+        return true;
+    for (const char* browser : {"firefox", "sensible-browser"}) {
+        if (runner_->startDetached(ProcessSpec{browser, {address}, {}, {}}))
+            return true;
+    }
+    return false;
+}
+
+std::string LaunchController::versionUrl() const {
+    return frame_.settings().GetProfileString("Settings", "UpdateURL", "");
+}
+
+void LaunchController::openHomePage() {
+    std::string site = UpdateRules::siteOf(versionUrl());
+    if (!site.empty())
+        openInBrowser(site + "/index.html");
+}
+
+void LaunchController::checkForUpdate() {
+    WaitCursor wait(frame_.prompter());
+    const bool english = frame_.english();
+    Download versionFile = fetchAlwaysFresh(versionUrl());
+    if (!versionFile.ok) {
+        report(versionFile.text);
+        return;
+    }
+    if (!UpdateRules::isNewer(UpdateRules::firstLine(versionFile.text))) {
+        report(UpdateRules::newestMessage(english));
+        return;
+    }
+    report(UpdateRules::foundMessage(english));
+    std::string download =
+        UpdateRules::siteOf(versionUrl()) + UpdateRules::downloadPath(InstallFolder::current());
+    if (!openInBrowser(download)) {
+        report(UpdateRules::noBrowserMessage(english));
+        return;
+    }
+    frame_.close();
+}
+
+void LaunchController::startCalculator() {
+    std::string chosen =
+        frame_.settings().GetProfileStringWithTableDefault("Settings", "Calculator");
+    for (const std::string& program : {chosen, std::string("galculator"), std::string("xcalc")}) {
+        if (!program.empty() && runner_->startDetached(ProcessSpec{program, {}, {}, {}}))
+            return;
+    }
+}
+
+std::vector<MenuEntry> launchFileEntries() {
+    return {{MenuEntry::Kind::Command, "NewWindow"}, {MenuEntry::Kind::Command, "OpenWindow"}};
+}
+
+std::vector<MenuEntry> launchHelpEntries(bool english) {
+    std::vector<MenuEntry> entries{{MenuEntry::Kind::Command, "Description"},
+                                   {MenuEntry::Kind::Command, "CalcHelp"}};
+    if (!english)
+        entries.push_back({MenuEntry::Kind::Command, "HtmlManual"});
+    entries.push_back({MenuEntry::Kind::Separator, {}});
+    entries.push_back({MenuEntry::Kind::Command, "HomePage"});
+    entries.push_back({MenuEntry::Kind::Command, "UpdateCheck"});
+    entries.push_back({MenuEntry::Kind::Separator, {}});
+    return entries;
+}
+
+void installLaunchFeatures(MainFrame& frame) {
+    new LaunchController(frame);
+}
+
+} // namespace tsk

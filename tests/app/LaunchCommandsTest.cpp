@@ -1,0 +1,234 @@
+// Commands that start further windows and programs, and the update check
+// against a version file served on 127.0.0.1.
+#include "AppTestSupport.h"
+#include "document/Document.h"
+#include "launch/LaunchController.h"
+#include "launch/UpdateRules.h"
+#include "process/ProcessRunner.h"
+#include "settings/InstallFolder.h"
+#include "settings/SettingsStore.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+
+// Records what would have started; starts nothing.
+class RecordingRunner : public tsk::ProcessRunner {
+public:
+    std::vector<tsk::ProcessSpec> started;
+    std::vector<std::string> opened;
+    bool canStart = true;
+
+    int runAndWait(const tsk::ProcessSpec&) override { return -1; }
+    tsk::HiddenResult runHidden(const tsk::ProcessSpec&, std::chrono::milliseconds) override {
+        return {};
+    }
+    bool startDetached(const tsk::ProcessSpec& launch) override {
+        started.push_back(launch);
+        return canStart;
+    }
+    int shellOpen(const std::string& target) override {
+        opened.push_back(target);
+        return canStart ? 42 : 2;
+    }
+};
+
+// Answers every request with `body` as the version file.
+class VersionServer : public QTcpServer {
+public:
+    explicit VersionServer(QByteArray body) : body_(std::move(body)) {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* socket = nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                socket->readAll();
+                socket->write("HTTP/1.0 200 OK\r\nContent-Length: " +
+                              QByteArray::number(body_.size()) + "\r\n\r\n" + body_);
+                socket->disconnectFromHost();
+            });
+        });
+    }
+    std::string versionUrl() const {
+        return "http://127.0.0.1:" + std::to_string(serverPort()) + "/site/TsumikageV.txt";
+    }
+
+private:
+    QByteArray body_;
+};
+
+} // namespace
+
+class LaunchCommandsTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    RecordingPrompter prompter_;
+    RecordingRunner runner_;
+
+    QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+    std::string stdPath(const char* name) const {
+        return QFile::encodeName(path(name)).toStdString();
+    }
+
+    std::unique_ptr<tsk::TsumikageApp> start(std::vector<std::string> arguments) {
+        runner_ = RecordingRunner();
+        auto app = startActiveApp(std::move(arguments), prompter_, path("settings.json"));
+        if (app)
+            app->frame().findChild<tsk::LaunchController*>()->setProcessRunner(runner_);
+        return app;
+    }
+
+    static void trigger(tsk::TsumikageApp& app, const char* key) {
+        QAction* action = app.frame().action(key);
+        QVERIFY(action);
+        action->trigger();
+    }
+
+private slots:
+    void init() {
+        QFile::remove(path("settings.json"));
+        writeFile(path("a.tex"), "A\r\n");
+        writeFile(path("b file.tex"), "B\r\n");
+    }
+
+    void openWindowStartsAnotherEditorUnlessTheFileIsOpen() {
+        auto app = start({stdPath("a.tex")});
+        QVERIFY(app);
+        prompter_.fileChoices = {stdPath("a.tex"), stdPath("b file.tex")};
+        trigger(*app, "OpenWindow");
+        QVERIFY(runner_.started.empty());
+        trigger(*app, "OpenWindow");
+        QCOMPARE(runner_.started.size(), size_t(1));
+        const tsk::ProcessSpec& launch = runner_.started.front();
+        QCOMPARE(launch.arguments, (std::vector<std::string>{"-w1", "b file.tex"}));
+        QCOMPARE(launch.workingFolder, QFile::encodeName(dir_.path()).toStdString() + "/");
+        QVERIFY(prompter_.messages.empty());
+    }
+
+    void newWindowAndHelpDocumentsStartTheEditorWithTheirFlags() {
+        auto app = start({stdPath("a.tex")});
+        QVERIFY(app);
+        trigger(*app, "NewWindow");
+        trigger(*app, "Description");
+        trigger(*app, "CalcHelp");
+        trigger(*app, "HtmlManual");
+        QCOMPARE(runner_.started.size(), size_t(4));
+        QCOMPARE(runner_.started[0].arguments, std::vector<std::string>{"-w1"});
+        const char* documents[] = {"ReadMe.log", "HelpVud.log", "HTMLman.log"};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(runner_.started[i + 1].arguments,
+                     (std::vector<std::string>{"-w0", "-m0", documents[i]}));
+            QCOMPARE(runner_.started[i + 1].workingFolder, tsk::InstallFolder::current());
+        }
+        runner_.canStart = false;
+        trigger(*app, "NewWindow");
+        trigger(*app, "Description");
+        QCOMPARE(prompter_.messages,
+                 (std::vector<std::string>{"Failed to open the another new file",
+                                           "Failed to show the description"}));
+    }
+
+    void newOnAModifiedDocumentWithCancelKeepsIt() {
+        auto app = start({stdPath("a.tex")});
+        QVERIFY(app);
+        QTest::keyClicks(&app->frame().view(), "x");
+        prompter_.answers = {tsk::Answer::Cancel};
+        trigger(*app, "FileNew");
+        QCOMPARE(prompter_.messages.size(), size_t(1));
+        QVERIFY(app->frame().document().IsModified());
+        QCOMPARE(app->frame().document().GetPathName(), stdPath("a.tex"));
+        QCOMPARE(app->frame().view().control().GetWindowText(), std::string("xA\r\n"));
+    }
+
+    void helpDocumentOpensAsAViewer() {
+        std::string document = std::string(TSUMIKAGE_SHARE_DIR) + "/ReadMeE.log";
+        auto app = start({"-w0", "-m0", document});
+        QVERIFY(app);
+        QVERIFY(app->frame().view().control().IsReadOnly());
+        QVERIFY(app->frame().menuBar()->isHidden());
+        QVERIFY(app->frame().statusBar()->isHidden());
+        for (QToolBar* bar : app->frame().findChildren<QToolBar*>())
+            QVERIFY(bar->isHidden());
+        QCOMPARE(app->frame().view().lineNumberMode(), 0);
+    }
+
+    void updateCheck_data() {
+        QTest::addColumn<QByteArray>("published");
+        QTest::addColumn<bool>("browserStarts");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("newer") << QByteArray("8303\r\n") << true << true
+                               << QString::fromStdString(tsk::UpdateRules::foundMessage(false));
+        QTest::addRow("no browser")
+            << QByteArray("8303") << false << false
+            << QString::fromStdString(tsk::UpdateRules::noBrowserMessage(false));
+        QTest::addRow("sorts before")
+            << QByteArray("10000\n") << true << false
+            << QString::fromStdString(tsk::UpdateRules::newestMessage(false));
+    }
+
+    void updateCheck() {
+        QFETCH(QByteArray, published);
+        QFETCH(bool, browserStarts);
+        QFETCH(bool, closes);
+        QFETCH(QString, message);
+        VersionServer server(published);
+        QVERIFY(server.isListening());
+        tsk::SettingsStore(stdPath("settings.json"))
+            .WriteProfileString("Settings", "UpdateURL", server.versionUrl());
+        auto app = start({stdPath("a.tex")});
+        QVERIFY(app);
+        runner_.canStart = browserStarts;
+        trigger(*app, "UpdateCheck");
+        QCOMPARE(QString::fromStdString(prompter_.messages.back()), message);
+        if (published.startsWith("8303")) {
+            std::string site = server.versionUrl().substr(0, server.versionUrl().rfind('/'));
+            QCOMPARE(runner_.opened, std::vector<std::string>{site + "/TsumikageVUp.zip"});
+        } else {
+            QVERIFY(runner_.opened.empty());
+        }
+        QCOMPARE(app->frame().isVisible(), !closes);
+    }
+
+    void updateCheckOnAnUnreachableHostReportsAndStays() {
+        quint16 closedPort = 0;
+        {
+            QTcpServer probe;
+            probe.listen(QHostAddress::LocalHost);
+            closedPort = probe.serverPort();
+        }
+        tsk::SettingsStore(stdPath("settings.json"))
+            .WriteProfileString("Settings", "UpdateURL",
+                                "http://127.0.0.1:" + std::to_string(closedPort) + "/V.txt");
+        auto app = start({stdPath("a.tex")});
+        QVERIFY(app);
+        trigger(*app, "UpdateCheck");
+        QCOMPARE(prompter_.messages.size(), size_t(1));
+        QVERIFY(!prompter_.messages.front().empty());
+        QVERIFY(runner_.opened.empty());
+        QVERIFY(app->frame().isVisible());
+    }
+
+    void downloadPathAndSite() {
+        QCOMPARE(tsk::UpdateRules::downloadPath("/usr/share/tsumikage"),
+                 std::string("/TsumikageVUp.zip"));
+        QCOMPARE(tsk::UpdateRules::downloadPath("C:\\Tsumikage"),
+                 std::string("/TsumikageVUpC.EXE"));
+        QCOMPARE(tsk::UpdateRules::downloadPath("C:\\Users\\a\\Desktop\\Tsumikage"),
+                 std::string("/TsumikageVUpD.EXE"));
+        QCOMPARE(tsk::UpdateRules::siteOf("http://h.example/a/V.txt"),
+                 std::string("http://h.example/a"));
+        QCOMPARE(tsk::UpdateRules::siteOf("http://h.example"), std::string());
+    }
+};
+
+QTEST_MAIN(LaunchCommandsTest)
+#include "LaunchCommandsTest.moc"
