@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -231,6 +232,28 @@ private slots:
         QCOMPARE(app_->frame().settings().GetProfileInt("Settings", "ColNum", 0), 4);
         QVERIFY(app_->frame().router().state("PrintColumns4").checked);
         QVERIFY(!app_->frame().router().state("PrintColumns1").checked);
+    }
+
+    void printerFontIsKeptInPrinterUnits() {
+        tsk::EditorView* view = open("doc.tex", "text\r\n");
+        QVERIFY(view);
+        QCOMPARE(view->printLogFont().height, 0);
+        whenShown<QDialog>([](QDialog* dialog) {
+            if (auto* fonts = qobject_cast<QFontDialog*>(dialog)) {
+                QFont chosen(QStringLiteral("IPAGothic"));
+                chosen.setPixelSize(24);
+                fonts->setCurrentFont(chosen);
+                fonts->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+        command("PrinterFont");
+        QTRY_COMPARE(modalsSeen_, 2);
+        // 24 screen pixels are 150 units of a 600-unit inch.
+        const int expected = -24 * tsk::PagePrinter::kResolution / view->logicalDpiY();
+        QCOMPARE(view->printLogFont().height, expected);
+        QCOMPARE(app_->frame().settings().GetProfileInt("PrintFont", "Height", 0), expected);
     }
 };
 

@@ -143,6 +143,8 @@ void PrintController::preview() {
     QPrintPreviewDialog dialog(printer_.get(), &frame_);
     dialog.setWindowTitle(frame_.english() ? QStringLiteral("Print Preview")
                                            : QStringLiteral("印刷プレビュー"));
+    // Big enough to read a page, as a preview in the window's place would be.
+    dialog.resize(frame_.size() * 0.9);
     auto* widget = dialog.findChild<QPrintPreviewWidget*>();
     bool laidOut = false;
     bool opened = false;

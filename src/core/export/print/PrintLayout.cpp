@@ -10,7 +10,7 @@ namespace tsk {
 namespace {
 
 // A first guess at the bytes a row takes; grown when a column needs more.
-constexpr int kBytesPerRowGuess = 256;
+constexpr int kBytesPerRowGuess = 128;
 
 } // namespace
 
@@ -61,15 +61,14 @@ int PrintLayout::ColumnStop(int start, const TextRect& rect) const {
 // follows the column's last is enough; the piece grows until it holds one.
 std::unique_ptr<TextControl> PrintLayout::columnControl(int start, const TextRect& rect) const {
     const int length = int(text_.size());
-    for (int bytes = kBytesPerRowGuess * 4;; bytes *= 4) {
+    const int rows = std::max(1, (rect.bottom - rect.top) / std::max(1, metrics_.lineHeight()));
+    for (int bytes = kBytesPerRowGuess * (rows + 2);; bytes *= 4) {
         const int end = chunkEnd(start, bytes);
         std::string_view piece =
             std::string_view(text_).substr(std::size_t(start), std::size_t(end - start));
         std::unique_ptr<TextControl> control = controlFor(piece, rect);
-        const int rows = control->VisibleLineCount();
-        if (end >= length || control->GetLineCount() >= rows + 2)
+        if (end >= length || control->GetLineCount() >= control->VisibleLineCount() + 2)
             return control;
-        bytes = std::max(bytes, kBytesPerRowGuess * (rows + 2));
     }
 }
 
