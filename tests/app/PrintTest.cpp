@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontDialog>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -232,6 +233,17 @@ private slots:
         QCOMPARE(app_->frame().settings().GetProfileInt("Settings", "ColNum", 0), 4);
         QVERIFY(app_->frame().router().state("PrintColumns4").checked);
         QVERIFY(!app_->frame().router().state("PrintColumns1").checked);
+    }
+
+    void printSetupChangesThePaperOfTheNextPrintout() {
+        QVERIFY(open("doc.tex", "text\r\n"));
+        whenShown<QPageSetupDialog>([](QPageSetupDialog* dialog) {
+            dialog->printer()->setPageOrientation(QPageLayout::Landscape);
+            dialog->accept();
+        });
+        command("PrintSetup");
+        QCOMPARE(modalsSeen_, 1);
+        QCOMPARE(printing().printer().pageLayout().orientation(), QPageLayout::Landscape);
     }
 
     void printerFontIsKeptInPrinterUnits() {
