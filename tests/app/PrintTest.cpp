@@ -16,6 +16,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -238,7 +239,7 @@ private slots:
     void printSetupChangesThePaperOfTheNextPrintout() {
         QVERIFY(open("doc.tex", "text\r\n"));
         whenShown<QPageSetupDialog>([](QPageSetupDialog* dialog) {
-            dialog->printer()->setPageOrientation(QPageLayout::Landscape);
+            dialog->findChild<QRadioButton*>(QStringLiteral("landscape"))->click();
             dialog->accept();
         });
         command("PrintSetup");
