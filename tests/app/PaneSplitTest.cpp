@@ -132,9 +132,9 @@ private slots:
         tsk::EditorView* bottom = panes().secondPane();
         QTest::mouseClick(bottom, Qt::LeftButton, {}, QPoint(60, 5));
         idle();
-        QTest::keyClick(bottom, Qt::Key_A);
+        QTest::keyClicks(bottom, "A");
         idle();
-        QTest::keyClick(bottom, Qt::Key_B);
+        QTest::keyClicks(bottom, "B");
         idle();
         command(bottom, Qt::Key_Z);
         QVERIFY(textOf(*bottom).contains("A"));

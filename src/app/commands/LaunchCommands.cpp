@@ -62,15 +62,6 @@ std::span<const CommandSpec> launchCommands() {
          {},
          "インターネットに接続していることを確認して下さい。",
          "Comfirm the connection to the internet. "},
-        {"Calculator",
-         33113,
-         33114,
-         "電卓",
-         "Calculator",
-         {},
-         {},
-         "電卓を起動します。",
-         "Start the calculator"},
     }};
     return table;
 }

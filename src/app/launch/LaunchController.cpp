@@ -69,7 +69,6 @@ LaunchController::LaunchController(MainFrame& frame)
     router.add(Level::Frame, "HtmlManual", [this] { showHelpDocument("HTMLman.log"); });
     router.add(Level::Frame, "HomePage", [this] { openHomePage(); });
     router.add(Level::Frame, "UpdateCheck", [this] { checkForUpdate(); });
-    router.add(Level::Frame, "Calculator", [this] { startCalculator(); });
 }
 
 bool LaunchController::startEditor(std::vector<std::string> arguments,
@@ -146,15 +145,6 @@ void LaunchController::checkForUpdate() {
         return;
     }
     frame_.close();
-}
-
-void LaunchController::startCalculator() {
-    std::string chosen =
-        frame_.settings().GetProfileStringWithTableDefault("Settings", "Calculator");
-    for (const std::string& program : {chosen, std::string("galculator"), std::string("xcalc")}) {
-        if (!program.empty() && runner_->startDetached(ProcessSpec{program, {}, {}, {}}))
-            return;
-    }
 }
 
 std::vector<MenuEntry> launchFileEntries() {

@@ -9,8 +9,8 @@ class MainFrame;
 class ProcessRunner;
 
 // The commands that start another program without waiting for it: further
-// windows of this editor, the help documents in viewer windows, the web page,
-// the check for a newer version and the calculator.
+// windows of this editor, the help documents in viewer windows, the web page
+// and the check for a newer version.
 class LaunchController : public QObject {
     Q_OBJECT
 
@@ -25,7 +25,6 @@ public:
     void showHelpDocument(const std::string& fileName);
     void openHomePage();
     void checkForUpdate();
-    void startCalculator();
 
 private:
     bool startEditor(std::vector<std::string> arguments, const std::string& workingFolder);
