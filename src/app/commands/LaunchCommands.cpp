@@ -5,7 +5,7 @@
 namespace tsk {
 
 std::span<const CommandSpec> launchCommands() {
-    static const std::array<CommandSpec, 8> table{{
+    static const std::array<CommandSpec, 7> table{{
         {"NewWindow",
          32902,
          32903,

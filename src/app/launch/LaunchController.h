@@ -7,9 +7,10 @@ namespace tsk {
 
 class MainFrame;
 class ProcessRunner;
+class UpdateCheck;
 
 // The commands that start another program without waiting for it: further
-// windows of this editor, the help documents in viewer windows, the web page
+// windows of this editor, the help documents in viewer windows, the web page,
 // and the check for a newer version.
 class LaunchController : public QObject {
     Q_OBJECT
@@ -30,7 +31,7 @@ private:
     bool startEditor(std::vector<std::string> arguments, const std::string& workingFolder);
     bool openInBrowser(const std::string& address);
     void report(const std::string& text);
-    std::string versionUrl() const;
+    UpdateCheck updateCheck() const;
 
     MainFrame& frame_;
     ProcessRunner* runner_;
