@@ -28,6 +28,7 @@ public:
     void OnInitialUpdate();
     void OnUpdate(DocumentView* sender, int hint) override;
     std::string documentText() const override { return control().GetWindowText(); }
+    bool hasText() const override { return control().GetWindowTextLength() > 0; }
     void setDocumentText(std::string text) override;
 
     bool english() const { return m_bEnglish != 0; }

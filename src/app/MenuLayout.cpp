@@ -79,10 +79,25 @@ std::vector<MenuEntry> menuBar(bool english) {
 
 std::vector<MenuEntry> editingContextMenu(bool english) {
     std::vector<MenuEntry> entries{
-        command("Undo"),       command("Redo"),   separator(),          command("Cut"),
-        command("Copy"),       command("Paste"),  command("SelectAll"), separator(),
-        command("TexPdfShow"), command("TexPdf"), command("ShowPdf"),   separator(),
-        command("ToHead"),     command("ToEnd"),  separator(),          command("CalcMode")};
+        command("Undo"),
+        command("Redo"),
+        separator(),
+        command("Cut"),
+        command("Copy"),
+        command("Paste"),
+        command("SelectAll"),
+        separator(),
+        command("TexPdfShow"),
+        command("TexPdf"),
+        command("ShowPdf"),
+        popup(english ? "&TeX Compile, Viewer" : "&TeX コンパイル・表示関係",
+              {command("TexCompile"), command("ShowDvi"), command("MakePdf")}),
+        separator(),
+        command("ToHead"),
+        command("ToEnd"),
+        command("LineJump"),
+        separator(),
+        command("CalcMode")};
     append(entries, texToolContextEntries(english));
     return entries;
 }

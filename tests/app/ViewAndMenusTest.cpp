@@ -194,6 +194,25 @@ private slots:
         QCOMPARE(view.control().GetSel().end, 10);
     }
 
+    void editingMenuCarriesTheCompilePopupAndLineJump() {
+        writeFile(dir_.filePath("popup.tex"), "text\r\n");
+        auto app = startActiveApp({QFile::encodeName(dir_.filePath("popup.tex")).toStdString()},
+                                  prompter_, dir_.filePath("settings.json"));
+        QVERIFY(app);
+        QStringList keys;
+        withContextMenu(app->frame().view(), [&](QMenu& menu) {
+            for (QAction* action : menu.actions()) {
+                keys << action->objectName();
+                if (action->menu()) {
+                    for (QAction* inner : action->menu()->actions())
+                        keys << inner->objectName();
+                }
+            }
+        });
+        for (const char* key : {"TexCompile", "ShowDvi", "MakePdf", "LineJump"})
+            QVERIFY2(keys.contains(QLatin1String(key)), key);
+    }
+
     void everyMenuNamesAKnownCommand() {
         std::vector<std::string> keys;
         for (bool english : {false, true}) {

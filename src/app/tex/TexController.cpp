@@ -72,6 +72,7 @@ void TexController::registerCommands() {
     addTexCommand("ShowPdf", [this] { pdf_.ShowPdf(); });
     addTexCommand("TexCompile", [this] { pipeline_.CompileDocument(); });
     addTexCommand("ShowDvi", [this] { pdf_.ShowDvi(); });
+    addTexCommand("MakePdf", [this] { pdf_.MakePdf(); });
     addTexCommand("PdfPaperSize", [this] { pdf_.ChoosePaperSize(); });
     addTexCommand("MakeIndexOptions", [this] { tools_.MakeIndexOptions(); });
     frame_.router().add(

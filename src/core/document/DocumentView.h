@@ -12,6 +12,8 @@ public:
 
     virtual void OnUpdate(DocumentView* sender, int hint) = 0;
     virtual std::string documentText() const = 0;
+    // Whether the text is not empty, without copying it.
+    virtual bool hasText() const { return !documentText().empty(); }
     virtual void setDocumentText(std::string text) = 0;
 };
 

@@ -94,6 +94,10 @@ SettingsFile::Stamp SettingsFile::stampOf(const struct ::stat& info) {
 // Opened without blocking and checked before reading, so that a FIFO or a
 // device named as the settings file cannot hang the program.
 const SettingsContent& SettingsFile::readCurrent(bool locked) {
+    // Most reads find the file as it was, and one stat tells them so.
+    struct stat known {};
+    if (stamp_ && ::stat(path_.c_str(), &known) == 0 && stampOf(known) == *stamp_)
+        return content_;
     const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat info {};
     const bool opened = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);

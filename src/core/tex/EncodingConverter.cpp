@@ -70,8 +70,16 @@ bool EncodingConverter::nkfPresent() const {
     return !nkf_.program().empty();
 }
 
+// The rule runs at every idle moment, so neither the search for nkf nor the
+// text may cost much there: the search's answer is kept for a second.
 bool EncodingConverter::commandsEnabled() const {
-    return nkfPresent() && !documentText().empty();
+    const auto now = std::chrono::steady_clock::now();
+    if (!nkfCheckedAt_ || now - *nkfCheckedAt_ > std::chrono::seconds(1)) {
+        nkfSeen_ = nkfPresent();
+        nkfCheckedAt_ = now;
+    }
+    const auto& views = document_.views();
+    return nkfSeen_ && !views.empty() && views.front()->hasText();
 }
 
 std::string EncodingConverter::GuessEncoding(const std::string& folder, const std::string& path,

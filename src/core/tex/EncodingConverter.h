@@ -3,6 +3,7 @@
 #include "tex/EncodingTags.h"
 #include "tex/NkfWorkFolder.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,6 +67,8 @@ public:
 
 private:
     std::string documentText() const;
+    mutable std::optional<std::chrono::steady_clock::time_point> nkfCheckedAt_;
+    mutable bool nkfSeen_ = false;
     // Converts `path` with `options` into nkf.out and returns that file's
     // path; nothing when nkf failed or the user kept the text unconverted.
     std::optional<std::string> convertToEditor(const std::string& path, std::string_view options,
