@@ -100,13 +100,13 @@ void SettingsStore::WriteProfileString(const std::string& section, const std::st
 }
 
 void SettingsStore::WriteProfileEntries(const std::vector<Entry>& entries) {
-    file_->update([&](Json& root) {
+    file_->update([&](SettingsContent& content) {
         bool changed = false;
         for (const Entry& entry : entries) {
             Json value = std::holds_alternative<int>(entry.value)
                              ? Json(std::get<int>(entry.value))
                              : Json(text::encode(std::get<std::string>(entry.value)));
-            changed = writeEntry(root, entry.section, entry.entry, std::move(value)) || changed;
+            changed = content.set(entry.section, entry.entry, std::move(value)) || changed;
         }
         return changed;
     });
