@@ -16,5 +16,6 @@ void installAssistFeatures(MainFrame& frame);
 void installPaneFeatures(MainFrame& frame);
 void installLaunchFeatures(MainFrame& frame);
 void installRecoveryFeatures(MainFrame& frame);
+void installPdfFeatures(MainFrame& frame);
 
 } // namespace tsk

@@ -44,5 +44,6 @@ std::span<const CommandSpec> assistCommands();
 std::span<const CommandSpec> launchCommands();
 std::span<const CommandSpec> recoveryCommands();
 std::span<const CommandSpec> paneCommands();
+std::span<const CommandSpec> pdfCommands();
 
 } // namespace tsk
