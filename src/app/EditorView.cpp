@@ -6,10 +6,12 @@
 #include "document/SplitPath.h"
 #include "prompt/Prompter.h"
 #include "settings/CommandLine.h"
+#include "settings/InstallFolder.h"
 #include "settings/SettingsStore.h"
 #include "tex/CompileTarget.h"
 #include "text/display/GutterNumbers.h"
 #include "view/CaretMemory.h"
+#include "view/HelpDocuments.h"
 #include "view/Navigation.h"
 #include "view/Overwrite.h"
 #include "view/VudHeader.h"
@@ -447,7 +449,10 @@ void EditorView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void EditorView::contextMenuEvent(QContextMenuEvent* event) {
-    if (m_bOwnContextMenu || m_bCalcMode) {
+    // The descriptions get the plain menu: they are read, never edited.
+    bool description =
+        HelpDocuments::IsDescription(document_.GetPathName(), InstallFolder::current());
+    if ((m_bOwnContextMenu || m_bCalcMode) && !description) {
         emit contextMenuWanted(event->globalPos());
         return;
     }

@@ -12,7 +12,6 @@
 #include "commands/CommandCatalog.h"
 #include "document/Document.h"
 #include "document/RecentFileList.h"
-#include "document/SplitPath.h"
 #include "panes/PaneSplitter.h"
 #include "prompt/Prompter.h"
 #include "settings/CommandLine.h"
@@ -20,6 +19,7 @@
 #include "settings/WindowPlacement.h"
 #include "view/CaretMemory.h"
 #include "view/Navigation.h"
+#include "view/OpenDialogFilter.h"
 #include "view/WindowPlacementRules.h"
 
 #include <QAction>
@@ -336,14 +336,8 @@ void MainFrame::onFileNew() {
 }
 
 std::string MainFrame::openFilter() const {
-    std::string extension = SplitPath(document_.GetPathName()).extension;
-    if (extension == ".tex" || extension == ".TEX")
-        return "TeX files (*.tex);;TeX/Text files (*.tex *.txt);;Log/MME/Backup files (*log *.mme "
-               "*.bak);;Vud files (*.vud );;All files (*)";
-    if (extension == ".vud" || extension == ".VUD")
-        return "Vud files (*.vud );;TeX/Text files (*.tex *.txt);;Log/MME/Backup files (*.log "
-               "*.mme *.bak);;All files (*)";
-    return "Text/TeX/Log/MME/Backup/Vud files (*.txt *.tex *.log *.mme *.bak *.vud);;All files (*)";
+    const std::string& path = document_.GetPathName();
+    return OpenDialogFilter::For(path, settings_.GetProfileString("TeXFile", path, ""));
 }
 
 void MainFrame::onFileOpen() {
@@ -373,10 +367,17 @@ void MainFrame::onRecentFile(const std::string& path) {
         recentFiles_.remove(path);
 }
 
+// From the pane the user worked in; with a log pane active, from the text
+// beside it.
 void MainFrame::saveCaretMemory() {
-    const TextControl& control = view_->control();
-    CaretMemory::Save(settings_, document_.GetPathName(), control.GetSel().start,
-                      control.GetFirstVisibleLine());
+    PaneSplitter* panes = PaneSplitter::of(*this);
+    EditorView* pane = panes ? &panes->activePane() : view_;
+    bool logActive = panes && pane == panes->logPane();
+    if (logActive) {
+        pane = &panes->textPane();
+        pane->setFocus();
+    }
+    CaretMemory::SaveFromPane(settings_, document_.GetPathName(), pane->control(), logActive);
 }
 
 namespace {

@@ -47,7 +47,8 @@ std::vector<MenuEntry> helpMenu(bool english) {
     std::vector<MenuEntry> entries = launchHelpEntries(english);
     append(entries, exportHelpEntries(english));
     append(entries, texToolHelpEntries(english));
-    std::vector<MenuEntry> settings = exportSettingsEntries(english);
+    std::vector<MenuEntry> settings = texSettingsEntries(english);
+    append(settings, exportSettingsEntries(english));
     append(settings, texToolSettingsEntries(english));
     append(settings, assistSettingsEntries(english));
     if (!settings.empty())

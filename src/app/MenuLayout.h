@@ -21,6 +21,8 @@ MenuEntry editMenu(bool english);
 MenuEntry texMenu(bool english);
 MenuEntry calcMenu(bool english);
 MenuEntry viewMenu(bool english);
+// The TeX programs and the command file, in the Help menu's settings popup.
+std::vector<MenuEntry> texSettingsEntries(bool english);
 // The view's right-click menus: editing, and the calculation mode's.
 std::vector<MenuEntry> editingContextMenu(bool english);
 std::vector<MenuEntry> calcContextMenu(bool english);

@@ -3,10 +3,11 @@
 #include "AppTestSupport.h"
 #include "document/Document.h"
 #include "launch/LaunchController.h"
-#include "launch/UpdateRules.h"
+#include "panes/PaneSplitter.h"
 #include "process/ProcessRunner.h"
 #include "settings/InstallFolder.h"
 #include "settings/SettingsStore.h"
+#include "view/UpdateCheck.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -136,16 +137,53 @@ private slots:
                                            "Failed to show the description"}));
     }
 
-    void newOnAModifiedDocumentWithCancelKeepsIt() {
+    void newOnAModifiedDocumentWithCancelKeepsItAndTheSplit() {
         auto app = start({stdPath("a.tex")});
         QVERIFY(app);
         QTest::keyClicks(&app->frame().view(), "x");
+        trigger(*app, "SplitRow");
+        tsk::PaneSplitter* panes = tsk::PaneSplitter::of(app->frame());
+        QVERIFY(panes && panes->hasRows());
         prompter_.answers = {tsk::Answer::Cancel};
         trigger(*app, "FileNew");
         QCOMPARE(prompter_.messages.size(), size_t(1));
+        QVERIFY(panes->hasRows());
         QVERIFY(app->frame().document().IsModified());
         QCOMPARE(app->frame().document().GetPathName(), stdPath("a.tex"));
         QCOMPARE(app->frame().view().control().GetWindowText(), std::string("xA\r\n"));
+        prompter_.answers = {tsk::Answer::No};
+        trigger(*app, "FileNew");
+        QVERIFY(!panes->isSplit());
+        QVERIFY(!app->frame().document().IsModified());
+        QVERIFY(app->frame().document().GetPathName().empty());
+        QCOMPARE(app->frame().view().control().GetWindowText(), std::string());
+    }
+
+    // The caret is remembered from the pane worked in, unless the user
+    // declined to save; Open closes the split.
+    void openRemembersTheCaretOfTheActivePane() {
+        writeFile(path("long.tex"), QByteArray("0123456789\r\n").repeated(40));
+        auto app = start({stdPath("long.tex")});
+        QVERIFY(app);
+        app->frame().resize(600, 400);
+        trigger(*app, "SplitRow");
+        tsk::PaneSplitter* panes = tsk::PaneSplitter::of(app->frame());
+        QVERIFY(panes && panes->hasRows());
+        tsk::EditorView* bottom = panes->secondPane();
+        bottom->setFocus();
+        bottom->control().SetSel(25, 25);
+        QTest::keyClick(bottom, Qt::Key_Right);
+        prompter_.fileChoices = {stdPath("a.tex"), stdPath("long.tex")};
+        trigger(*app, "FileOpen");
+        QVERIFY(!panes->isSplit());
+        QCOMPARE(app->frame().document().GetPathName(), stdPath("a.tex"));
+        QTest::keyClicks(&app->frame().view(), "y");
+        prompter_.answers = {tsk::Answer::No};
+        trigger(*app, "FileOpen");
+        QCOMPARE(app->frame().document().GetPathName(), stdPath("long.tex"));
+        QCOMPARE(app->frame().view().control().GetSel().start, 26);
+        QCOMPARE(readFile(path("a.tex")), QByteArray("A\r\n"));
+        QCOMPARE(app->settings().GetProfileInt("Caret", stdPath("a.tex") + "cL", 0), 0);
     }
 
     void helpDocumentOpensAsAViewer() {
@@ -165,14 +203,13 @@ private slots:
         QTest::addColumn<bool>("browserStarts");
         QTest::addColumn<bool>("closes");
         QTest::addColumn<QString>("message");
+        const tsk::UpdateCheck check("", "", false);
         QTest::addRow("newer") << QByteArray("8303\r\n") << true << true
-                               << QString::fromStdString(tsk::UpdateRules::foundMessage(false));
-        QTest::addRow("no browser")
-            << QByteArray("8303") << false << false
-            << QString::fromStdString(tsk::UpdateRules::noBrowserMessage(false));
-        QTest::addRow("sorts before")
-            << QByteArray("10000\n") << true << false
-            << QString::fromStdString(tsk::UpdateRules::newestMessage(false));
+                               << QString::fromStdString(check.judge("8303").message);
+        QTest::addRow("no browser") << QByteArray("8303") << false << false
+                                    << QString::fromStdString(check.noBrowserMessage());
+        QTest::addRow("sorts before") << QByteArray("10000\n") << true << false
+                                      << QString::fromStdString(check.judge("10000").message);
     }
 
     void updateCheck() {
@@ -215,18 +252,6 @@ private slots:
         QVERIFY(!prompter_.messages.front().empty());
         QVERIFY(runner_.opened.empty());
         QVERIFY(app->frame().isVisible());
-    }
-
-    void downloadPathAndSite() {
-        QCOMPARE(tsk::UpdateRules::downloadPath("/usr/share/tsumikage"),
-                 std::string("/TsumikageVUp.zip"));
-        QCOMPARE(tsk::UpdateRules::downloadPath("C:\\Tsumikage"),
-                 std::string("/TsumikageVUpC.EXE"));
-        QCOMPARE(tsk::UpdateRules::downloadPath("C:\\Users\\a\\Desktop\\Tsumikage"),
-                 std::string("/TsumikageVUpD.EXE"));
-        QCOMPARE(tsk::UpdateRules::siteOf("http://h.example/a/V.txt"),
-                 std::string("http://h.example/a"));
-        QCOMPARE(tsk::UpdateRules::siteOf("http://h.example"), std::string());
     }
 };
 

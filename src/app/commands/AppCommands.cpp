@@ -24,7 +24,15 @@ std::span<const CommandSpec> appCommands() {
          {},
          "プログラムの情報、バージョン、著作権を表示します。",
          "Display program information, version number and copyright"},
-        {"Calculator", 33113, 33114, "電卓", "Calculator"},
+        {"Calculator",
+         33113,
+         33114,
+         "電卓",
+         "Calculator",
+         {},
+         {},
+         "電卓を起動します。",
+         "Start the calculator"},
     }};
     return table;
 }

@@ -171,11 +171,11 @@ constexpr std::string_view kContextMenu[] = {
     "CalcInsertCopiedColumn", "|",
     "CalcRankOrNumber", "|",
     "CalcMakeTable", "CalcRoundOff", "CalcTableWidth", "|",
-    "Cut", "Copy", "Paste", "SelectAll", "|",
+    "Cut", "Copy", "Paste", "SelectAll", "SearchWeb", "|",
     "CalcModeOff"};
 
 constexpr std::string_view kMainPopup[] = {
-    "CalcModeSwitch", "|",
+    "CalcModeSwitch", "CalcHelp", "|",
     "CalcMakeTable", "CalcTableWidth", "CalcRoundOff", "|",
     "Calculator"};
 // clang-format on

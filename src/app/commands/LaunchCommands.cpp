@@ -5,7 +5,7 @@
 namespace tsk {
 
 std::span<const CommandSpec> launchCommands() {
-    static const std::array<CommandSpec, 8> table{{
+    static const std::array<CommandSpec, 7> table{{
         {"NewWindow",
          32902,
          32903,
@@ -62,15 +62,6 @@ std::span<const CommandSpec> launchCommands() {
          {},
          "インターネットに接続していることを確認して下さい。",
          "Comfirm the connection to the internet. "},
-        {"Calculator",
-         33113,
-         33114,
-         "電卓",
-         "Calculator",
-         {},
-         {},
-         "電卓を起動します。",
-         "Start the calculator"},
     }};
     return table;
 }

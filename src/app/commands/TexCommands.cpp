@@ -140,4 +140,14 @@ MenuEntry texMenu(bool english) {
              {MenuEntry::Kind::Command, "QuickCompile"}}};
 }
 
+// The programs of the compile and the input assist's command file are chosen
+// from the Help menu's settings popup.
+std::vector<MenuEntry> texSettingsEntries(bool) {
+    std::vector<MenuEntry> entries;
+    for (const char* key : {"ChangeTeXCompiler", "SelectDviPdf", "SelectBibTeX", "SelectMakeIndex",
+                            "ChangeInputFile"})
+        entries.push_back({MenuEntry::Kind::Command, key});
+    return entries;
+}
+
 } // namespace tsk

@@ -5,11 +5,12 @@
 #include "document/Document.h"
 #include "document/SplitPath.h"
 #include "launch/LaunchMenus.h"
-#include "launch/UpdateRules.h"
 #include "process/ProcessRunner.h"
 #include "prompt/Prompter.h"
 #include "settings/InstallFolder.h"
 #include "settings/SettingsStore.h"
+#include "view/HelpDocuments.h"
+#include "view/UpdateCheck.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -63,13 +64,13 @@ LaunchController::LaunchController(MainFrame& frame)
     router.add(Level::Frame, "NewWindow", [this] { newWindow(); });
     router.add(Level::Frame, "OpenWindow", [this] { openWindow(); });
     router.add(Level::Frame, "Description",
-               [this, english] { showHelpDocument(english ? "ReadMeE.log" : "ReadMe.log"); });
+               [this, english] { showHelpDocument(HelpDocuments::Description(english)); });
     router.add(Level::Frame, "CalcHelp",
-               [this, english] { showHelpDocument(english ? "HelpVudE.log" : "HelpVud.log"); });
-    router.add(Level::Frame, "HtmlManual", [this] { showHelpDocument("HTMLman.log"); });
+               [this, english] { showHelpDocument(HelpDocuments::CalculationHelp(english)); });
+    router.add(Level::Frame, "HtmlManual",
+               [this] { showHelpDocument(HelpDocuments::kHtmlManual); });
     router.add(Level::Frame, "HomePage", [this] { openHomePage(); });
     router.add(Level::Frame, "UpdateCheck", [this] { checkForUpdate(); });
-    router.add(Level::Frame, "Calculator", [this] { startCalculator(); });
 }
 
 bool LaunchController::startEditor(std::vector<std::string> arguments,
@@ -116,45 +117,34 @@ bool LaunchController::openInBrowser(const std::string& address) {
     return false;
 }
 
-std::string LaunchController::versionUrl() const {
-    return frame_.settings().GetProfileString("Settings", "UpdateURL", "");
+UpdateCheck LaunchController::updateCheck() const {
+    return UpdateCheck(frame_.settings().GetProfileString("Settings", "UpdateURL", ""),
+                       InstallFolder::current(), frame_.english());
 }
 
 void LaunchController::openHomePage() {
-    std::string site = UpdateRules::siteOf(versionUrl());
-    if (!site.empty())
-        openInBrowser(site + "/index.html");
+    std::string homePage = updateCheck().homePageAddress();
+    if (!homePage.empty())
+        openInBrowser(homePage);
 }
 
 void LaunchController::checkForUpdate() {
     WaitCursor wait(frame_.prompter());
-    const bool english = frame_.english();
-    Download versionFile = fetchAlwaysFresh(versionUrl());
+    UpdateCheck check = updateCheck();
+    Download versionFile = fetchAlwaysFresh(check.versionAddress());
     if (!versionFile.ok) {
         report(versionFile.text);
         return;
     }
-    if (!UpdateRules::isNewer(UpdateRules::firstLine(versionFile.text))) {
-        report(UpdateRules::newestMessage(english));
+    UpdateCheck::Outcome outcome = check.judge(versionFile.text);
+    report(outcome.message);
+    if (outcome.downloadAddress.empty())
         return;
-    }
-    report(UpdateRules::foundMessage(english));
-    std::string download =
-        UpdateRules::siteOf(versionUrl()) + UpdateRules::downloadPath(InstallFolder::current());
-    if (!openInBrowser(download)) {
-        report(UpdateRules::noBrowserMessage(english));
+    if (!openInBrowser(outcome.downloadAddress)) {
+        report(check.noBrowserMessage());
         return;
     }
     frame_.close();
-}
-
-void LaunchController::startCalculator() {
-    std::string chosen =
-        frame_.settings().GetProfileStringWithTableDefault("Settings", "Calculator");
-    for (const std::string& program : {chosen, std::string("galculator"), std::string("xcalc")}) {
-        if (!program.empty() && runner_->startDetached(ProcessSpec{program, {}, {}, {}}))
-            return;
-    }
 }
 
 std::vector<MenuEntry> launchFileEntries() {

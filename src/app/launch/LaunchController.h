@@ -7,10 +7,11 @@ namespace tsk {
 
 class MainFrame;
 class ProcessRunner;
+class UpdateCheck;
 
 // The commands that start another program without waiting for it: further
 // windows of this editor, the help documents in viewer windows, the web page,
-// the check for a newer version and the calculator.
+// and the check for a newer version.
 class LaunchController : public QObject {
     Q_OBJECT
 
@@ -25,13 +26,12 @@ public:
     void showHelpDocument(const std::string& fileName);
     void openHomePage();
     void checkForUpdate();
-    void startCalculator();
 
 private:
     bool startEditor(std::vector<std::string> arguments, const std::string& workingFolder);
     bool openInBrowser(const std::string& address);
     void report(const std::string& text);
-    std::string versionUrl() const;
+    UpdateCheck updateCheck() const;
 
     MainFrame& frame_;
     ProcessRunner* runner_;
