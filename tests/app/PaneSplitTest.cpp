@@ -124,6 +124,33 @@ private slots:
         QVERIFY(textOf(*view).contains("ABC"));
     }
 
+    void bothRowPanesShareOneUndoHistory() {
+        tsk::EditorView* view = open("undo.tex", numberedLines(80));
+        QVERIFY(view);
+        const QByteArray original = textOf(*view);
+        command(view, Qt::Key_1);
+        tsk::EditorView* bottom = panes().secondPane();
+        QTest::mouseClick(bottom, Qt::LeftButton, {}, QPoint(60, 5));
+        idle();
+        QTest::keyClicks(bottom, "A");
+        idle();
+        QTest::keyClicks(bottom, "B");
+        idle();
+        command(bottom, Qt::Key_Z);
+        QVERIFY(textOf(*bottom).contains("A"));
+        QVERIFY(!textOf(*bottom).contains("AB"));
+        QCOMPARE(textOf(*view), original);
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(60, 5));
+        idle();
+        QCOMPARE(textOf(*view), textOf(*bottom));
+        command(view, Qt::Key_Z);
+        QCOMPARE(textOf(*view), original);
+        QVERIFY(!app_->document().IsModified());
+        QTest::mouseClick(bottom, Qt::LeftButton, {}, QPoint(60, 5));
+        idle();
+        QCOMPARE(textOf(*bottom), original);
+    }
+
     void lineJumpWorksOnTheTextPaneWhileTheLogIsActive() {
         writeFile(path("jump.log"), numberedLines(30));
         tsk::EditorView* view = open("jump.tex", numberedLines(60));

@@ -227,8 +227,8 @@ private slots:
         QVERIFY(app->frame().action("Calculator"));
         QVERIFY(app->frame().router().execute("Calculator"));
         qputenv("PATH", savedPath);
-        QTRY_VERIFY(QFile::exists(marker));
-        QCOMPARE(readFile(marker).trimmed(), QFile::encodeName(bin + "/kcalc"));
+        // The shell creates the file before it writes the line.
+        QTRY_COMPARE(readFile(marker).trimmed(), QFile::encodeName(bin + "/kcalc"));
     }
 };
 

@@ -13,9 +13,12 @@ void installEditFeatures(MainFrame& frame) {
 }
 
 UndoStore& viewUndo(MainFrame& frame) {
-    return frame
-        .findChild<UndoController*>(QStringLiteral("UndoController"), Qt::FindDirectChildrenOnly)
-        ->store();
+    return undoController(frame).store();
+}
+
+UndoController& undoController(MainFrame& frame) {
+    return *frame.findChild<UndoController*>(QStringLiteral("UndoController"),
+                                             Qt::FindDirectChildrenOnly);
 }
 
 } // namespace tsk

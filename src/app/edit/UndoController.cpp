@@ -26,11 +26,7 @@ UndoController::UndoController(MainFrame& frame)
       store_(pane_) {
     setObjectName(QStringLiteral("UndoController"));
     EditorView& view = frame.view();
-    listenerId_ =
-        view.control().AddChangeListener([this](const TextChange& change) { textChanged(change); });
-    view.addKeyFilter([this](QKeyEvent* event) { return keyPressed(event); });
-    view.installEventFilter(this);
-    connect(&view, &EditorView::keyReleased, this, &UndoController::keyReleased);
+    listenTo(view);
     connect(&view, &EditorView::hintReceived, this, &UndoController::hintReceived);
     connect(&view, &EditorView::initialUpdateDone, this, [this] { store_.Initialize(); });
     connect(&frame.idleNotifier(), &IdleNotifier::idle, this,
@@ -41,11 +37,30 @@ UndoController::UndoController(MainFrame& frame)
 UndoController::~UndoController() {
     if (view_)
         view_->control().RemoveChangeListener(listenerId_);
+    if (second_)
+        second_->control().RemoveChangeListener(secondListenerId_);
+}
+
+void UndoController::listenTo(EditorView& view) {
+    int id = view.control().AddChangeListener(
+        [this, &view](const TextChange& change) { textChanged(view, change); });
+    (&view == view_ ? listenerId_ : secondListenerId_) = id;
+    view.addKeyFilter([this](QKeyEvent* event) { return keyPressed(event); });
+    view.installEventFilter(this);
+    connect(&view, &EditorView::keyReleased, this, &UndoController::keyReleased);
+}
+
+void UndoController::attachPane(EditorView& view) {
+    second_ = &view;
+    listenTo(view);
+}
+
+void UndoController::follow(EditorView& view) {
+    pane_.setView(view);
 }
 
 void UndoController::registerCommands(CommandRouter& router) {
     using Level = CommandRouter::Level;
-    EditorView& view = frame_.view();
     router.add(
         Level::View, "Undo", [this] { store_.Undo(); },
         [this](CommandState& state) { state.enabled = store_.CanUndo(); });
@@ -56,10 +71,10 @@ void UndoController::registerCommands(CommandRouter& router) {
         Level::View, "Cut", [this] { cut(); },
         [this](CommandState& state) { state.enabled = hasSelection(); });
     router.add(
-        Level::View, "Copy", [&view] { view.copy(); },
+        Level::View, "Copy", [this] { pane_.view().copy(); },
         [this](CommandState& state) { state.enabled = hasSelection(); });
     router.add(
-        Level::View, "Paste", [&view] { view.paste(); },
+        Level::View, "Paste", [this] { pane_.view().paste(); },
         [](CommandState& state) {
             const QMimeData* data = QApplication::clipboard()->mimeData();
             state.enabled = data && data->hasText();
@@ -74,7 +89,7 @@ void UndoController::cut() {
     if (!hasSelection())
         return;
     if (pane_.isReadOnly()) {
-        frame_.view().beep();
+        pane_.view().beep();
         return;
     }
     // A command always follows an idle pass, which remembers the selection;
@@ -91,7 +106,10 @@ void UndoController::hintReceived(int hint) {
     store_.OnUpdate(hint);
 }
 
-void UndoController::textChanged(const TextChange& change) {
+void UndoController::textChanged(const EditorView& view, const TextChange& change) {
+    // The other pane of a split only follows the edited one.
+    if (&view != &pane_.view())
+        return;
     // Whole-text replacements are loads, Undo, Redo and Replace All; the
     // first two must not record, the last records through its hint.
     if (!change.wholeText)

@@ -31,22 +31,31 @@ public:
     // Cuts the selection to the clipboard as one undo step of its own.
     void cut();
 
+    // A second editor pane of a split window: its changes go into the same
+    // history while it is the pane being edited.
+    void attachPane(EditorView& view);
+    // The pane that Undo, Redo, Cut, Copy, Paste and Find now work on.
+    void follow(EditorView& view);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void registerCommands(CommandRouter& router);
     void hintReceived(int hint);
-    void textChanged(const TextChange& change);
+    void listenTo(EditorView& view);
+    void textChanged(const EditorView& view, const TextChange& change);
     bool keyPressed(QKeyEvent* event);
     void keyReleased(QKeyEvent* event);
     bool hasSelection() const;
 
     MainFrame& frame_;
     QPointer<EditorView> view_;
+    QPointer<EditorView> second_;
     ViewEditPane pane_;
     UndoStore store_;
     int listenerId_ = 0;
+    int secondListenerId_ = 0;
     bool deletionKeyHeld_ = false;
 };
 

@@ -33,12 +33,16 @@ public:
     bool isReadOnly() const override;
     void setModified(bool modified) override;
 
+    // Split panes share one history: it works on the pane being edited.
+    void setView(EditorView& view) { view_ = &view; }
+    EditorView& view() const { return *view_; }
+
     // True once after setText was refused for passing the size limit, so
     // that the undo step asked for next is not taken for a change.
     bool takeRefusedText() { return std::exchange(refusedText_, false); }
 
 private:
-    EditorView& view_;
+    EditorView* view_;
     Document& document_;
     bool refusedText_ = false;
 };

@@ -3,9 +3,12 @@
 #include "EditorView.h"
 #include "MainFrame.h"
 #include "document/Document.h"
+#include "edit/EditFeatures.h"
+#include "edit/UndoController.h"
 #include "panes/LineJumpDialog.h"
 #include "settings/SettingsStore.h"
 #include "tex/CompileTarget.h"
+#include "tex/EncodingController.h"
 #include "view/LineCountOverride.h"
 #include "view/LineJump.h"
 #include "view/WordSelection.h"
@@ -15,6 +18,7 @@
 #include <climits>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace tsk {
 
@@ -133,6 +137,7 @@ void PaneSplitter::removeSecond(bool keepSecond, int scrollUp) {
     }
     bool hadFocus = other_->hasFocus();
     EditorView* gone = other_;
+    undoController(frame_).follow(view);
     other_ = nullptr;
     otherIsLog_ = false;
     lastActive_ = active_ = &view;
@@ -153,6 +158,12 @@ EditorView* PaneSplitter::makePane(Side side) {
     insertWidget(side == Side::First ? 0 : 1, other_);
     other_->show();
     return other_;
+}
+
+EditorView* PaneSplitter::makeTextPane() {
+    EditorView* pane = makePane(Side::Second);
+    undoController(frame_).attachPane(*pane);
+    return pane;
 }
 
 void PaneSplitter::split(Qt::Orientation orientation, int firstExtent) {
@@ -191,7 +202,7 @@ void PaneSplitter::splitRow() {
     LineCountOverride = top.control().GetLineCount();
     std::string text = top.control().GetWindowText();
     int rows = half();
-    EditorView* bottom = makePane(Side::Second);
+    EditorView* bottom = makeTextPane();
     split(Qt::Vertical, rows * lineHeight() - 5);
     document.UpdateAllViews(bottom, hint::kCommon);
     bottom->setDocumentText(text);
@@ -225,7 +236,7 @@ void PaneSplitter::splitColumn() {
     // Side by side, neither pane wraps; closing the split brings wrap back.
     left.control().SetWordWrap(false);
     LineCountOverride = left.control().GetLineCount();
-    EditorView* right = makePane(Side::Second);
+    EditorView* right = makeTextPane();
     split(Qt::Horizontal, width() / 2 - 18);
     right->setDocumentText(text);
     int first = left.control().GetFirstVisibleLine();
@@ -284,7 +295,7 @@ void PaneSplitter::showLogPane(Qt::Orientation orientation) {
     log->viewport()->installEventFilter(this);
     split(orientation, columns ? width() / 2 - 3 : 2 * rows * lineHeight() / 3);
     log->control().SetReadOnly(true);
-    log->setDocumentText(
+    setLogText(
         readBytes(CompileTarget::forDocument(frame_.document().GetPathName(), frame_.settings())
                       .file(".log")));
     frame_.document().UpdateAllViews(log, columns ? hint::kLogAsColumn : hint::kLogAsRow);
@@ -304,7 +315,18 @@ void PaneSplitter::showLogPane(Qt::Orientation orientation) {
 void PaneSplitter::showLog(const std::string& text) {
     if (!otherIsLog_)
         return;
-    other_->setDocumentText(text);
+    setLogText(text);
+}
+
+// A log written in another encoding (platex run with -kanji=utf8, say) is
+// shown converted; the file itself stays as it is.
+void PaneSplitter::setLogText(const std::string& text) {
+    CompileTarget target =
+        CompileTarget::forDocument(frame_.document().GetPathName(), frame_.settings());
+    std::optional<std::string> converted;
+    if (auto* encoding = frame_.findChild<EncodingController*>())
+        converted = encoding->converter().ConvertLogFile(target.file(target.extension), text);
+    other_->setDocumentText(converted.value_or(text));
 }
 
 void PaneSplitter::scrollLogToEnd() {
@@ -371,6 +393,7 @@ void PaneSplitter::keepCopiesAlike(QWidget* focused) {
     active_ = now;
     if (otherIsLog_ || now == lastActive_)
         return;
+    undoController(frame_).follow(*now);
     ModifiedFlagKeeper keeper(frame_.document());
     frame_.document().MoveViewToEnd(lastActive_);
     if (now->control().Text() != lastActive_->control().Text())

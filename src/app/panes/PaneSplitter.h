@@ -62,9 +62,11 @@ private:
     // its text, caret and scroll position first.
     void removeSecond(bool keepSecond, int scrollUp);
     EditorView* makePane(Side side);
+    EditorView* makeTextPane();
     void split(Qt::Orientation orientation, int firstExtent);
     void restoreWordWrap();
     void showLogPane(Qt::Orientation orientation);
+    void setLogText(const std::string& text);
     void keepCopiesAlike(QWidget* focused);
     // A number double-clicked in the log selects that line of the text.
     void jumpFromLog();

@@ -264,8 +264,10 @@ void Document::reportWrite(DocumentFile::Status status, const std::string& path)
         prompter_.message("出力先のﾃﾞｨｽｸ ﾄﾞﾗｲﾌﾞの空き容量が不足しています。");
         break;
     case DocumentFile::Status::InvalidName:
-    case DocumentFile::Status::OpenFailed:
         prompter_.message("無効なﾌｧｲﾙ名です。");
+        break;
+    case DocumentFile::Status::OpenFailed:
+        prompter_.message("ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。");
         break;
     default:
         prompter_.message(withPath("%1 の書き込み中に予期しないｴﾗｰが発生しました。", path));

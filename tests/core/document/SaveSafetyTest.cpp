@@ -322,7 +322,7 @@ TEST_F(DocumentTest, FifoAndDeviceAreRefusedWithoutWaiting) {
     prompter.messages.clear();
     EXPECT_FALSE(document.OnSaveDocument(dir.file("pipe.tex")));
     EXPECT_TRUE(fs::is_fifo(dir.file("pipe.tex")));
-    EXPECT_EQ(prompter.messageTexts(), std::vector<std::string>{"無効なﾌｧｲﾙ名です。"});
+    EXPECT_EQ(prompter.messageTexts(), std::vector<std::string>{"ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。"});
 }
 
 // Restores the current folder when the test ends.
