@@ -25,8 +25,10 @@ tab-separated tables, an expression evaluator, HTML export and multi-column prin
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "nkf, fonts-ipafont-gothic")
+# The toolbar's own icons are SVG drawings: Qt reads them through the SVG
+# plugins, which no linked library pulls in.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "nkf, fonts-ipafont-gothic, libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
   "texlive-lang-japanese, texlive-latex-base, texlive-binaries, fonts-ipafont-mincho, \
-xdg-utils, ispell, xterm")
+xdg-utils, ispell, xterm, adwaita-icon-theme")
 include(CPack)

@@ -70,6 +70,10 @@ EditorView::EditorView(SettingsStore& settings, Prompter& prompter, Document& do
     LoadFontSetting(settings_, "Font", viewLogFont_);
     viewLogFontStored_ = viewLogFont_;
     LoadFontSetting(settings_, "PrintFont", printLogFont_);
+    // A printer font never chosen prints in the text font: the stored
+    // default height would be a few device dots on a printer.
+    if (settings_.GetProfileInt("PrintFont", "Height", 0) == 0)
+        printLogFont_.height = 0;
     printLogFontStored_ = printLogFont_;
     colours_ = ColorSet::Read(settings_);
     applyScreenFont();
@@ -388,6 +392,16 @@ void EditorView::chooseFont() {
     SaveFontSetting(settings_, "Font", viewLogFont_, viewLogFontStored_);
     applyScreenFont();
     document_.UpdateAllViews(this, hint::kFont);
+}
+
+void EditorView::setPrintMargin(int choice) {
+    m_nPrintMargin = choice;
+    settings_.WriteProfileInt("Settings", "PrintMargin", choice);
+}
+
+void EditorView::setPrintLogFont(const LogFont& font) {
+    printLogFont_ = font;
+    SaveFontSetting(settings_, "PrintFont", printLogFont_, printLogFontStored_);
 }
 
 void EditorView::toggleKeepCaretColumn() {

@@ -38,6 +38,12 @@ public:
     bool colouring() const { return m_bColouring != 0; }
     bool keepCaretColumn() const { return m_bKeepCaretColumn; }
     bool ownContextMenu() const { return m_bOwnContextMenu; }
+    // Printing: the margin choice (1 to 4) and the printer font (height 0:
+    // unset), each stored in the settings when set.
+    int printMargin() const { return m_nPrintMargin; }
+    void setPrintMargin(int choice);
+    const LogFont& printLogFont() const { return printLogFont_; }
+    void setPrintLogFont(const LogFont& font);
 
     // The view's commands.
     void navigate(void (*step)(TextControl&), bool vertical);

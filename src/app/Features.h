@@ -16,6 +16,7 @@ void installAssistFeatures(MainFrame& frame);
 void installPaneFeatures(MainFrame& frame);
 void installLaunchFeatures(MainFrame& frame);
 void installRecoveryFeatures(MainFrame& frame);
+void installPrintFeatures(MainFrame& frame);
 void installPdfFeatures(MainFrame& frame);
 
 } // namespace tsk

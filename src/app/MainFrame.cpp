@@ -77,6 +77,7 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
     installPaneFeatures(*this);
     installLaunchFeatures(*this);
     installRecoveryFeatures(*this);
+    installPrintFeatures(*this);
     installPdfFeatures(*this);
     createActions();
     bars_ = new FrameBars(*this);

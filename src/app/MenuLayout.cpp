@@ -4,6 +4,7 @@
 #include "commands/TexToolMenus.h"
 #include "export/ExportMenus.h"
 #include "launch/LaunchMenus.h"
+#include "print/PrintMenus.h"
 
 namespace tsk {
 
@@ -38,6 +39,7 @@ std::vector<MenuEntry> fileMenu(bool english) {
     append(entries, {command("FileSave"), command("FileSaveAs"), separator()});
     append(entries, encodingFileEntries(english));
     append(entries, exportFileEntries(english));
+    append(entries, printFileEntries());
     append(entries,
            {command("BackupMode"), separator(), recentFiles(), separator(), command("AppExit")});
     return entries;

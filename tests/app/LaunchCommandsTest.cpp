@@ -10,11 +10,15 @@
 #include "view/UpdateCheck.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 
@@ -196,6 +200,22 @@ private slots:
         for (QToolBar* bar : app->frame().findChildren<QToolBar*>())
             QVERIFY(bar->isHidden());
         QCOMPARE(app->frame().view().lineNumberMode(), 0);
+        // Only the text's own menu: no editing or TeX commands.
+        QStringList commands;
+        QTimer::singleShot(50, [&commands] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction* action : menu->actions())
+                commands << action->objectName();
+            menu->close();
+        });
+        QWidget* viewport = app->frame().view().viewport();
+        QPoint at(20, 10);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &event);
+        QVERIFY(!commands.isEmpty());
+        commands.removeAll(QString());
+        QVERIFY2(commands.isEmpty(), qPrintable(commands.join(QLatin1Char(' '))));
     }
 
     void updateCheck_data() {

@@ -5,10 +5,10 @@ namespace tsk {
 const std::vector<CommandSpec>& CommandCatalog::all() {
     static const std::vector<CommandSpec> commands = [] {
         std::vector<CommandSpec> joined;
-        for (auto table :
-             {fileCommands(), appCommands(), editCommands(), texCommands(), exportCommands(),
-              calcCommands(), viewCommands(), assistCommands(), encodingCommands(),
-              texToolCommands(), launchCommands(), recoveryCommands(), paneCommands(), pdfCommands()})
+        for (auto table : {fileCommands(), appCommands(), editCommands(), texCommands(),
+                           exportCommands(), calcCommands(), viewCommands(), assistCommands(),
+                           encodingCommands(), texToolCommands(), launchCommands(),
+                           recoveryCommands(), paneCommands(), printCommands(), pdfCommands()})
             joined.insert(joined.end(), table.begin(), table.end());
         return joined;
     }();

@@ -44,6 +44,7 @@ std::span<const CommandSpec> assistCommands();
 std::span<const CommandSpec> launchCommands();
 std::span<const CommandSpec> recoveryCommands();
 std::span<const CommandSpec> paneCommands();
+std::span<const CommandSpec> printCommands();
 std::span<const CommandSpec> pdfCommands();
 
 } // namespace tsk

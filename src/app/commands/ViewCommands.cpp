@@ -1,6 +1,7 @@
 #include "MenuLayout.h"
 #include "assist/AssistMenus.h"
 #include "commands/CommandSpec.h"
+#include "print/PrintMenus.h"
 
 #include <array>
 
@@ -142,6 +143,8 @@ MenuEntry viewMenu(bool english) {
         {MenuEntry::Kind::Command, "RestoreWindow"},
         {MenuEntry::Kind::Command, "SetWindow"},
     };
+    std::vector<MenuEntry> printing = printViewEntries(english);
+    entries.insert(entries.begin() + 1, printing.begin(), printing.end());
     if (!english)
         entries.push_back({MenuEntry::Kind::Command, "RightClickMenu"});
     entries.push_back({MenuEntry::Kind::Separator, {}});
