@@ -157,6 +157,10 @@ void FrameBars::updateStatus() {
     updateIndicators();
     bool english = frame_.english();
     const TextControl& control = frame_.view().control();
+    if (previewMode_) {
+        position_->setText(QString::fromStdString(StatusTexts::PreviewMode(english)));
+        return;
+    }
     insert_->setText(QString::fromStdString(StatusTexts::InsertMode(english, insertMode_)));
     if (control.IsReadOnly())
         return;
@@ -169,8 +173,15 @@ void FrameBars::updateStatus() {
         QString::fromStdString(StatusTexts::Size(english, control.GetWindowTextLength())));
 }
 
+void FrameBars::setPreviewMode(bool on) {
+    previewMode_ = on;
+    size_->setEnabled(!on);
+    insert_->setEnabled(!on);
+    updateStatus();
+}
+
 void FrameBars::updateTeXBar() {
-    if (texBarDecided_)
+    if (texBarDecided_ || previewMode_)
         return;
     const std::string& path = frame_.document().GetPathName();
     std::string registered = frame_.settings().GetProfileString("TeXFile", path, "");

@@ -33,6 +33,9 @@ public:
     void toggleTeXBar();
     bool insertMode() const { return insertMode_; }
     void toggleInsertMode() { insertMode_ = !insertMode_; }
+    // While the print preview shows, the caret pane says so and the size and
+    // insert panes are disabled.
+    void setPreviewMode(bool on);
 
     // Where CAP and NUM come from; the window system's indicators unless
     // replaced. Read again after each key and when the application becomes
@@ -58,6 +61,7 @@ private:
     bool texBarDecided_ = false;
     bool insertMode_ = true;
     bool indicatorsStale_ = true;
+    bool previewMode_ = false;
 };
 
 } // namespace tsk

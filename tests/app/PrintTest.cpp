@@ -193,12 +193,16 @@ private slots:
         control.LineScroll(0, 300);
         const int firstVisible = control.LineIndex(control.GetFirstVisibleLine());
         int opened = 0;
-        whenPreviewShown([&opened](QPrintPreviewWidget* widget) {
+        QStringList status;
+        whenPreviewShown([&](QPrintPreviewWidget* widget) {
+            status = statusTexts(app_->frame());
             opened = widget->currentPage();
             widget->setCurrentPage(opened + 1);
         });
         command("PrintPreview");
         QVERIFY(opened > 1);
+        QVERIFY(status.contains(QStringLiteral("プレビューモード")));
+        QVERIFY(!statusTexts(app_->frame()).contains(QStringLiteral("プレビューモード")));
         const int caret = control.GetSel().start;
         QCOMPARE(control.GetSel().end, caret);
         QVERIFY(caret > firstVisible);

@@ -162,7 +162,9 @@ void PrintController::preview() {
         opened = true;
         widget->setCurrentPage(previewStartPage_);
     });
+    frame_.bars().setPreviewMode(true);
     dialog.exec();
+    frame_.bars().setPreviewMode(false);
     const int shown = widget->currentPage();
     if (!view.calcMode() && laidOut && shown != previewStartPage_ && shown >= 1 &&
         shown <= pages->pageCount())

@@ -34,4 +34,8 @@ std::string StatusTexts::InsertMode(bool english, bool insert) {
     return insert ? "挿入" : "上書";
 }
 
+std::string StatusTexts::PreviewMode(bool english) {
+    return english ? "Preview Mode" : "プレビューモード";
+}
+
 } // namespace tsk

@@ -16,6 +16,8 @@ public:
     // cut off, not rounded.
     static std::string Size(bool english, int bytes);
     static std::string InsertMode(bool english, bool insert);
+    // The caret pane while the print preview shows.
+    static std::string PreviewMode(bool english);
 };
 
 } // namespace tsk
