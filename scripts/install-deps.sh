@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libx11-dev
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libx11-dev qt6-pdf-dev libsynctex-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   nkf fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth poppler-utils tidy adwaita-icon-theme libqt6svg6 qt6-translations-l10n

@@ -17,5 +17,6 @@ void installPaneFeatures(MainFrame& frame);
 void installLaunchFeatures(MainFrame& frame);
 void installRecoveryFeatures(MainFrame& frame);
 void installPrintFeatures(MainFrame& frame);
+void installPdfFeatures(MainFrame& frame);
 
 } // namespace tsk

@@ -64,7 +64,7 @@ constexpr const char* kMainBar[] = {"FileNew",
                                     "ReadOnly"};
 
 constexpr const char* kTeXBar[] = {
-    "TexPdfShow", "TexPdf",          "ShowPdf",       "|", "LogColumn", "|", "LogRow", "|",
+    "TexPdfShow", "TexPdf",          "ShowPdf",       "PdfPreview", "|", "LogColumn", "|", "LogRow", "|",
     "WinTpic",    "RegisterTeXFile", "ReleaseTeXFile"};
 
 } // namespace

@@ -78,6 +78,7 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
     installLaunchFeatures(*this);
     installRecoveryFeatures(*this);
     installPrintFeatures(*this);
+    installPdfFeatures(*this);
     createActions();
     bars_ = new FrameBars(*this);
     new IndicatorPanes(*this);

@@ -45,6 +45,7 @@ const std::map<std::string, IconSource>& sources() {
         {"TexPdfShow", {nullptr, "tex-pdf-show"}},
         {"TexPdf", {nullptr, "tex-pdf"}},
         {"ShowPdf", {nullptr, "show-pdf"}},
+        {"PdfPreview", {nullptr, "pdf-preview"}},
         {"LogColumn", {nullptr, "log-column"}},
         {"LogRow", {nullptr, "log-row"}},
         {"WinTpic", {nullptr, "wintpic"}},

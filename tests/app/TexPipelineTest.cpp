@@ -4,10 +4,10 @@
 #include "EditorView.h"
 #include "MainFrame.h"
 #include "RecordingPrompter.h"
+#include "TexTestFiles.h"
 #include "TsumikageApp.h"
 #include "document/Document.h"
 #include "settings/SettingsStore.h"
-#include "sjis/Cp932Codec.h"
 #include "tex/ConsolePane.h"
 #include "tex/PdfPaperDialog.h"
 
@@ -28,30 +28,11 @@
 
 namespace {
 
-// Shift-JIS with CR LF line ends, as the editor keeps a document.
-QByteArray shiftJis(const char* utf8) {
-    std::string crlf;
-    for (const char* c = utf8; *c; ++c) {
-        if (*c == '\n')
-            crlf += '\r';
-        crlf += *c;
-    }
-    return QByteArray::fromStdString(tsk::Cp932Codec::instance().fromUtf8(crlf).bytes);
-}
-
 QString pdfText(const QString& pdf) {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     process.waitForFinished();
     return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-bool texLiveMissing() {
-    for (const char* program : {"platex", "dvipdfmx", "pdftotext"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
-            return true;
-    }
-    return false;
 }
 
 // Calls `act` once, from the event loop, as soon as `ready` holds: the way a
@@ -150,10 +131,7 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
-        QString opener = path(QStringLiteral("opener.sh"));
-        writeFile(opener, "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/opened.txt\"\n");
-        QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("TSUMIKAGE_OPEN", QFile::encodeName(opener));
+        useRecordingOpener(dir_.path());
     }
 
     void makesAndShowsThePdfOfTheEditedDocument() {

@@ -8,7 +8,7 @@ const std::vector<CommandSpec>& CommandCatalog::all() {
         for (auto table : {fileCommands(), appCommands(), editCommands(), texCommands(),
                            exportCommands(), calcCommands(), viewCommands(), assistCommands(),
                            encodingCommands(), texToolCommands(), launchCommands(),
-                           recoveryCommands(), paneCommands(), printCommands()})
+                           recoveryCommands(), paneCommands(), printCommands(), pdfCommands()})
             joined.insert(joined.end(), table.begin(), table.end());
         return joined;
     }();

@@ -45,5 +45,6 @@ std::span<const CommandSpec> launchCommands();
 std::span<const CommandSpec> recoveryCommands();
 std::span<const CommandSpec> paneCommands();
 std::span<const CommandSpec> printCommands();
+std::span<const CommandSpec> pdfCommands();
 
 } // namespace tsk

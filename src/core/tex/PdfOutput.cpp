@@ -6,6 +6,7 @@
 #include "tex/CompilePipeline.h"
 #include "tex/KanjiEncoding.h"
 #include "tex/PaperSizes.h"
+#include "tex/PdfPreview.h"
 #include "tex/TexDialogs.h"
 #include "tex/TexHost.h"
 #include "tex/TexMessages.h"
@@ -101,7 +102,13 @@ int PdfOutput::MakePdf() {
         acr_ = 1;
         settings_.WriteProfileInt(kSection, "Acr", 1);
     }
+    if (result == 1 && previewShown())
+        preview_->showPdf(host_.compileTarget().file(".pdf"));
     return result;
+}
+
+bool PdfOutput::previewShown() const {
+    return preview_ && preview_->previewShown();
 }
 
 void PdfOutput::ShowPdf() {
@@ -113,6 +120,10 @@ void PdfOutput::ShowPdf() {
         made = MakePdf();
     if ((!fileExists(pdf) && made != 1) || tools_.stopped())
         return;
+    if (previewShown()) {
+        preview_->showPdf(pdf);
+        return;
+    }
     WaitCursor wait(prompter_);
     if (runner_.shellOpen(pdf) <= 32)
         prompter_.message(texmsg::kPdfNotOpened.get(tools_.english()));

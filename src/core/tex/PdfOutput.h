@@ -3,6 +3,7 @@
 namespace tsk {
 
 class CompilePipeline;
+class PdfPreview;
 class Prompter;
 class ProcessRunner;
 class SettingsStore;
@@ -28,12 +29,17 @@ public:
     void CompileMakeAndShowPdf();
     void CompileAndMakePdf();
 
+    // While `preview` is shown, a new PDF and the show command go to it; the
+    // desktop's viewer is not started then.
+    void setPreview(PdfPreview* preview) { preview_ = preview; }
+
     int paperSizeNo() const { return pdfSizeNo_; }
     int noDialog() const { return pdfNoDialog_; }
     int acr() const { return acr_; }
 
 private:
     int convert();
+    bool previewShown() const;
     void offerChooser();
 
     TexHost& host_;
@@ -43,6 +49,7 @@ private:
     ProcessRunner& runner_;
     TexDialogs& dialogs_;
     SettingsStore& settings_;
+    PdfPreview* preview_ = nullptr;
     int pdfSizeNo_ = 1;
     int pdfNoDialog_ = 0;
     int pdfNeShow_ = 0;

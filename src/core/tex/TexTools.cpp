@@ -89,8 +89,14 @@ std::string TexTools::baseArgument() const {
     return target_.base.starts_with('-') ? "./" + target_.base : target_.base;
 }
 
+std::vector<std::string> TexTools::compilerArguments() const {
+    if (syncTex_)
+        return {"-synctex=1", baseArgument()};
+    return {baseArgument()};
+}
+
 int TexTools::runCompiler() {
-    int result = run(values_.tex, {baseArgument()});
+    int result = run(values_.tex, compilerArguments());
     if (result != -1)
         ++compilerRuns_;
     return result;
@@ -130,7 +136,7 @@ bool TexTools::FindTeXCompiler() {
     const std::string held = values_.tex;
     for (const auto& folder : knownFolders_) {
         std::string candidate = folder + held;
-        if (run(candidate, {baseArgument()}) == -1)
+        if (run(candidate, compilerArguments()) == -1)
             continue;
         ++compilerRuns_;
         values_.tex = candidate;

@@ -53,6 +53,10 @@ public:
 
     // Runs the compiler on the target's base name; counts the runs that started.
     int runCompiler();
+    // With synchronisation on, the compiler also writes the ".synctex.gz"
+    // that links the PDF to the sources ("-synctex=1").
+    void setSyncTex(bool on) { syncTex_ = on; }
+    bool syncTex() const { return syncTex_; }
     int compilerRuns() const { return compilerRuns_; }
     void resetCompilerRuns() { compilerRuns_ = 0; }
     // True while an outside program runs: no TeX command may start then.
@@ -85,6 +89,7 @@ private:
 
     int run(const std::string& program, const std::vector<std::string>& arguments);
     std::string baseArgument() const;
+    std::vector<std::string> compilerArguments() const;
     std::vector<std::string> dviPdfArguments(const std::string& option) const;
     bool runAuxTool(const AuxTool& tool, const std::vector<std::string>& arguments);
     bool chooseProgram(const TexMessage& question, const char* key, const char* defaultValue,
@@ -106,6 +111,7 @@ private:
     std::string kanjiEncoding_ = "sjis";
     int compilerRuns_ = 0;
     bool running_ = false;
+    bool syncTex_ = false;
 };
 
 } // namespace tsk

@@ -75,12 +75,14 @@ TEST_F(BackupTest, NothingToDeleteAsksNothing) {
 TEST_F(BackupTest, NoDeletesAllWithoutAsking) {
     backups({"a.tex.bak", "b.bak"});
     dir.write("keep.tex", "x");
+    dir.write("keep.synctex.gz", "x");
     ASSERT_TRUE(BackupCleaner::HasBackups(folder));
     prompter.answers = {Answer::No};
     BackupCleaner(prompter, true).DeleteBackups(folder);
     EXPECT_FALSE(exists("a.tex.bak"));
     EXPECT_FALSE(exists("b.bak"));
     EXPECT_TRUE(exists("keep.tex"));
+    EXPECT_TRUE(exists("keep.synctex.gz"));
     ASSERT_EQ(prompter.messages.size(), 2u);
     EXPECT_EQ(prompter.messages[0].buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(prompter.messages[0].icon, MessageIcon::Question);

@@ -1,6 +1,7 @@
 // The compile pipeline with the real TeX Live programs on a Shift-JIS document.
 #include "TexTestSupport.h"
 #include "process/PosixProcessRunner.h"
+#include "tex/LibSyncTex.h"
 #include "tex/TexMessages.h"
 
 #include <fcntl.h>
@@ -329,6 +330,103 @@ TEST_F(CompileIntegrationTest, ShowPdfFromNothingCompilesConvertsAndOpens) {
     EXPECT_EQ(runner.programs, (Names{"platex", "dvipdfmx"}));
     EXPECT_EQ(runner.opened, Names{dir.file("doc.pdf")});
     EXPECT_NE(pdfText().find("漢字かな交じり文。"), std::string::npos);
+}
+
+// Where pdftotext finds a paragraph holding `text`: its page (from 1) and
+// box in points from the page's top-left corner.
+std::optional<PdfSpot> findInPdf(const std::string& bboxXml, const std::string& text) {
+    int page = 0;
+    for (std::size_t at = 0; (at = bboxXml.find('<', at)) != std::string::npos; ++at) {
+        if (bboxXml.compare(at, 6, "<page ") == 0)
+            ++page;
+        if (bboxXml.compare(at, 6, "<word ") != 0)
+            continue;
+        std::size_t close = bboxXml.find('>', at);
+        std::size_t end = bboxXml.find("</word>", close);
+        if (bboxXml.substr(close + 1, end - close - 1).find(text) == std::string::npos)
+            continue;
+        auto number = [&](const char* name) {
+            std::size_t value = bboxXml.find(name, at) + std::string(name).size() + 2;
+            return std::stod(bboxXml.substr(value));
+        };
+        double left = number("xMin"), top = number("yMin");
+        return PdfSpot{page, left, top, number("xMax") - left, number("yMax") - top};
+    }
+    return std::nullopt;
+}
+
+// A two-page document in a Japanese folder with an \input file; pdftotext
+// says where each paragraph is, synctex must agree in both directions.
+TEST_F(CompileIntegrationTest, SyncTexLinksSourceLinesAndPdfPlacesBothWays) {
+    std::filesystem::path folder = dir.path() / "日本語の原稿";
+    std::filesystem::create_directory(folder);
+    std::string main = (folder / "本文.tex").string();
+    std::string chapter = (folder / "第二章.tex").string();
+    std::ofstream(main, std::ios::binary) << document("\\documentclass{jarticle}\n"
+                                                      "\\begin{document}\n"
+                                                      "一ページ目の最初の段落です。\n"
+                                                      "\n"
+                                                      "\\input{第二章}\n"
+                                                      "\\newpage\n"
+                                                      "二ページ目の上の段落です。\n"
+                                                      "\n"
+                                                      "\\vspace*{12cm}\n"
+                                                      "二ページ目の下の段落です。\n"
+                                                      "\\end{document}\n");
+    std::ofstream(chapter, std::ios::binary) << document("% 入力ファイル\n"
+                                                         "\n"
+                                                         "入力ファイルの段落です。\n");
+    host.path = main;
+    host.text = document("\\documentclass{jarticle}\n");
+    tools->setSyncTex(true);
+    ASSERT_EQ(compile(), 1) << dir.read("日本語の原稿/本文.log");
+    ASSERT_EQ(quietly("/dev/null", [this] { return pdf->MakePdf(); }), 1);
+    EXPECT_EQ(runner.specs.front().arguments, (Names{"-synctex=1", "本文"}));
+    std::string pdfPath = (folder / "本文.pdf").string();
+    PosixProcessRunner plain;
+    std::string boxes =
+        plain.runHidden({"pdftotext", {"-bbox", pdfPath, "-"}, {}, {}}, std::chrono::seconds(30))
+            .standardOutput;
+    LibSyncTex sync(pdfPath);
+
+    // Forward: each line lands on its page, at the height of its paragraph.
+    struct Forward {
+        std::string file;
+        int line;
+        const char* paragraph;
+    };
+    for (const Forward& forward :
+         {Forward{main, 3, "一ページ目の最初の段落"}, Forward{chapter, 3, "入力ファイルの段落"},
+          Forward{main, 7, "二ページ目の上の段落"}, Forward{main, 10, "二ページ目の下の段落"},
+          Forward{chapter, 1, "入力ファイルの段落"}}) {
+        SCOPED_TRACE(forward.paragraph);
+        auto printed = findInPdf(boxes, forward.paragraph);
+        auto found = sync.pdfSpot(forward.file, forward.line);
+        ASSERT_TRUE(printed && found) << boxes;
+        EXPECT_EQ(found->page, printed->page);
+        EXPECT_NEAR(found->top + found->height / 2, printed->top + printed->height / 2, 6.0);
+    }
+    EXPECT_EQ(findInPdf(boxes, "二ページ目の下の段落")->page, 2);
+
+    // Inverse: the middle of a paragraph on page 1 names its file and line.
+    struct Inverse {
+        const char* paragraph;
+        std::string file;
+        int line;
+    };
+    for (const Inverse& inverse :
+         {Inverse{"一ページ目の最初の段落", main, 3}, Inverse{"入力ファイルの段落", chapter, 3},
+          Inverse{"二ページ目の下の段落", main, 10}}) {
+        SCOPED_TRACE(inverse.paragraph);
+        auto printed = findInPdf(boxes, inverse.paragraph);
+        ASSERT_TRUE(printed);
+        auto source = sync.sourceSpot(printed->page, printed->left + printed->width / 2,
+                                      printed->top + printed->height / 2);
+        ASSERT_TRUE(source);
+        EXPECT_EQ(source->file, inverse.file);
+        EXPECT_EQ(source->line, inverse.line);
+    }
+    EXPECT_FALSE(sync.pdfSpot(dir.file("other.tex"), 3));
 }
 
 } // namespace

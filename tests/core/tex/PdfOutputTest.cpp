@@ -1,5 +1,6 @@
 #include "TexTestSupport.h"
 #include "tex/PaperSizes.h"
+#include "tex/PdfPreview.h"
 #include "tex/TexMessages.h"
 
 #include <gtest/gtest.h>
@@ -239,6 +240,51 @@ TEST_F(PdfOutputTest, ShowDviSavedCompilesOnceThenOpens) {
     EXPECT_EQ(world.host.fileTimes.size(), 1u);
     EXPECT_EQ(world.started, Args{"platex"});
     EXPECT_EQ(world.prompter.messageTexts(), Args{texmsg::kDviNotOpened.japanese});
+}
+
+class FakePreview : public PdfPreview {
+public:
+    bool shown = true;
+    Args pdfs;
+    bool previewShown() const override { return shown; }
+    void showPdf(const std::string& pdfPath) override { pdfs.push_back(pdfPath); }
+};
+
+// With the pane shown every PDF command ends in it, never in the desktop's
+// viewer; hidden, the commands work as without it.
+TEST_F(PdfOutputTest, ThePreviewPaneTakesThePdfInsteadOfTheViewer) {
+    skipPaperDialog();
+    FakePreview preview;
+    world.pdf().setPreview(&preview);
+    std::string pdf = world.dir.file("doc.pdf");
+
+    world.pdf().CompileMakeAndShowPdf();
+    world.pdf().CompileAndMakePdf();
+    world.pdf().ShowPdf();
+    EXPECT_EQ(world.started, (Args{"platex", "dvipdfmx", "platex", "dvipdfmx"}));
+    EXPECT_EQ(preview.pdfs, (Args{pdf, pdf, pdf, pdf}));
+    EXPECT_TRUE(world.runner.opened.empty());
+
+    dvipdfmxExits = {1};
+    world.prompter.answers = {Answer::Cancel};
+    EXPECT_EQ(world.pdf().MakePdf(), 0);
+    EXPECT_EQ(preview.pdfs.size(), 4u);
+
+    preview.shown = false;
+    world.pdf().ShowPdf();
+    EXPECT_EQ(world.runner.opened, Args{pdf});
+    EXPECT_EQ(preview.pdfs.size(), 4u);
+}
+
+// Synchronisation adds its option before the base name, only while it is on.
+TEST_F(PdfOutputTest, TheCompilerGetsSyncTexOnlyWhileAsked) {
+    world.tools().setSyncTex(true);
+    world.pipeline().CompileDocument();
+    world.tools().setSyncTex(false);
+    world.pipeline().CompileDocument();
+    ASSERT_EQ(world.runner.runs.size(), 2u);
+    EXPECT_EQ(world.runner.runs[0].arguments, (Args{"-synctex=1", "doc"}));
+    EXPECT_EQ(world.runner.runs[1].arguments, Args{"doc"});
 }
 
 } // namespace
