@@ -158,6 +158,21 @@ private slots:
         QVERIFY(syncTex(*app));
     }
 
+    // A PDF that cannot be read: the message, an empty pane, and a forward
+    // search that finds nothing to search in.
+    void aBrokenPdfIsReported() {
+        QString tex = path(QStringLiteral("broken.tex"));
+        writeFile(tex, shiftJis(kMain));
+        writeFile(path(QStringLiteral("broken.pdf")), "%PDF-1.4 cut short");
+        auto app = start(tex);
+        QVERIFY(app);
+        app->frame().action("PdfPreview")->trigger();
+        QCOMPARE(prompter_.messages, std::vector<std::string>{"PDF file が開けません！"});
+        QCOMPARE(pane(*app).pageCount(), 0);
+        trigger(*app, "ShowInPdf");
+        QCOMPARE(prompter_.messages.size(), std::size_t(1));
+    }
+
     void compilesIntoThePaneKeepingPageAndZoom() {
         if (texLiveMissing())
             QSKIP("TeX Live (platex, dvipdfmx) is not installed");

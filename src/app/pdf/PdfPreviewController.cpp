@@ -33,10 +33,6 @@ QString fromPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-std::string toPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 // The line of `offset` counted from 1 between line feeds, as TeX counts.
 int logicalLine(const std::string& text, int offset) {
     offset = std::clamp(offset, 0, int(text.size()));
@@ -109,8 +105,7 @@ void PdfPreviewController::showPdf(const std::string& pdfPath) {
         frame_.prompter().message(texmsg::kPdfNotOpened.get(frame_.english()));
         return;
     }
-    if (!syncTex_ || toPath(pane_->shownFile()) != pdfPath)
-        syncTex_ = std::make_unique<LibSyncTex>(pdfPath);
+    syncTex_ = std::make_unique<LibSyncTex>(pdfPath);
 }
 
 EditorView& PdfPreviewController::textPane() const {
@@ -130,7 +125,7 @@ void PdfPreviewController::showInPdf() {
     if (!shown_)
         togglePreview();
     const std::string& source = frame_.document().GetPathName();
-    if (pane_->shownFile().isEmpty() || source.empty())
+    if (!syncTex_ || source.empty())
         return;
     const TextControl& control = textPane().control();
     auto spot = syncTex_->pdfSpot(source, logicalLine(control.Text(), control.ActiveOffset()));

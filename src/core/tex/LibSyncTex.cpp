@@ -12,6 +12,9 @@ namespace {
 
 // How far a line without output looks for a neighbour that has some.
 constexpr int kNeighbourLines = 8;
+// Boxes taller than this are whole pages or columns (what "\end{document}"
+// gives), not lines: they count only when nothing else was found.
+constexpr double kLineBoxHeight = 48.0;
 
 struct FileStamp {
     std::int64_t seconds = 0;
@@ -110,15 +113,20 @@ std::optional<PdfSpot> LibSyncTex::queryLine(const std::string& name, int line) 
     synctex_scanner_p handle = scanner_->handle;
     if (line < 1 || synctex_display_query(handle, name.c_str(), line, 0, -1) <= 0)
         return std::nullopt;
-    std::optional<PdfSpot> spot;
+    std::optional<PdfSpot> first;
+    std::optional<PdfSpot> lines;
     while (synctex_node_p node = synctex_scanner_next_result(handle)) {
         PdfSpot box = boxOf(node);
-        if (!spot)
-            spot = box;
-        else if (box.page == spot->page)
-            unite(*spot, box);
+        if (!first)
+            first = box;
+        if (box.page != first->page || box.height > kLineBoxHeight)
+            continue;
+        if (!lines)
+            lines = box;
+        else
+            unite(*lines, box);
     }
-    return spot;
+    return lines ? lines : first;
 }
 
 std::optional<PdfSpot> LibSyncTex::pdfSpot(const std::string& sourcePath, int line) {
