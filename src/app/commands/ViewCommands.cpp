@@ -150,6 +150,9 @@ MenuEntry viewMenu(bool english) {
     entries.push_back({MenuEntry::Kind::Separator, {}});
     for (const char* pane : {"SplitRow", "SplitColumn", "LogRow", "LogColumn", "LineJump"})
         entries.push_back({MenuEntry::Kind::Command, pane});
+    entries.push_back({MenuEntry::Kind::Separator, {}});
+    for (const char* pdf : {"PdfPreview", "ShowInPdf"})
+        entries.push_back({MenuEntry::Kind::Command, pdf});
     for (MenuEntry& entry : assistViewEntries(english))
         entries.push_back(std::move(entry));
     return {MenuEntry::Kind::Popup, english ? "View (&V)" : "表示 (&V)", entries};
