@@ -10,4 +10,5 @@ mapfile -t targets < <(ninja -C "$dir" -t targets all | grep -o '^test_[a-z_]*:'
 cmake --build "$dir" --target "${targets[@]}"
 cd "$dir"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
   ctest --output-on-failure -j2 -L core
