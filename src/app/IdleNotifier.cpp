@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 
 namespace tsk {
 
@@ -12,10 +13,19 @@ IdleNotifier::IdleNotifier(QObject* parent) : QObject(parent) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
+// Plain typing (text, with Shift at most) matches no command's shortcut, so
+// it costs nothing here: the idle pass after it keeps the states current.
+bool IdleNotifier::mayBeShortcut(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers command =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return command || event->text().isEmpty() || !event->text().at(0).isPrint();
+}
+
 bool IdleNotifier::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
-        emit shortcutPending();
+        if (mayBeShortcut(static_cast<QKeyEvent*>(event)))
+            emit shortcutPending();
         schedule();
         break;
     case QEvent::KeyPress:

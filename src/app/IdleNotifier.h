@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QTimer>
 
+class QKeyEvent;
+
 namespace tsk {
 
 // Emits idle() once the event queue has drained after user input, the way a
@@ -24,6 +26,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static bool mayBeShortcut(const QKeyEvent* event);
+
     QTimer timer_;
 };
 
