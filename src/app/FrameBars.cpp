@@ -64,8 +64,8 @@ constexpr const char* kMainBar[] = {"FileNew",
                                     "ReadOnly"};
 
 constexpr const char* kTeXBar[] = {
-    "TexPdfShow", "TexPdf",          "ShowPdf",       "PdfPreview", "|", "LogColumn", "|", "LogRow", "|",
-    "WinTpic",    "RegisterTeXFile", "ReleaseTeXFile"};
+    "TexPdfShow", "TexPdf",  "ShowPdf",         "PdfPreview",    "|", "LogColumn", "|", "LogRow",
+    "|",          "WinTpic", "RegisterTeXFile", "ReleaseTeXFile"};
 
 } // namespace
 

@@ -7,7 +7,6 @@
 #include "edit/UndoController.h"
 #include "panes/LineJumpDialog.h"
 #include "settings/SettingsStore.h"
-#include "tex/CompileTarget.h"
 #include "tex/EncodingController.h"
 #include "view/LineCountOverride.h"
 #include "view/LineJump.h"
@@ -251,8 +250,7 @@ void PaneSplitter::logRow() {
     Document& document = frame_.document();
     ModifiedFlagKeeper keeper(document);
     frame_.settings().WriteProfileInt("Settings", "PL", 0);
-    if (!fileExists(
-            CompileTarget::forDocument(document.GetPathName(), frame_.settings()).file(".log")))
+    if (!fileExists(logPath()))
         return;
     if (hasRows()) {
         bool wasLog = otherIsLog_;
@@ -272,8 +270,7 @@ void PaneSplitter::logColumn() {
     Document& document = frame_.document();
     ModifiedFlagKeeper keeper(document);
     frame_.settings().WriteProfileInt("Settings", "PL", 0);
-    if (!fileExists(
-            CompileTarget::forDocument(document.GetPathName(), frame_.settings()).file(".log")))
+    if (!fileExists(logPath()))
         return;
     if (hasColumns()) {
         closeColumns();
@@ -295,9 +292,7 @@ void PaneSplitter::showLogPane(Qt::Orientation orientation) {
     log->viewport()->installEventFilter(this);
     split(orientation, columns ? width() / 2 - 3 : 2 * rows * lineHeight() / 3);
     log->control().SetReadOnly(true);
-    setLogText(
-        readBytes(CompileTarget::forDocument(frame_.document().GetPathName(), frame_.settings())
-                      .file(".log")));
+    setLogText(readBytes(logPath()));
     frame_.document().UpdateAllViews(log, columns ? hint::kLogAsColumn : hint::kLogAsRow);
     frame_.document().UpdateAllViews(&text, hint::kLogShown);
     if (columns)
@@ -321,12 +316,19 @@ void PaneSplitter::showLog(const std::string& text) {
 // A log written in another encoding (platex run with -kanji=utf8, say) is
 // shown converted; the file itself stays as it is.
 void PaneSplitter::setLogText(const std::string& text) {
-    CompileTarget target =
-        CompileTarget::forDocument(frame_.document().GetPathName(), frame_.settings());
+    CompileTarget target = compileTarget();
     std::optional<std::string> converted;
     if (auto* encoding = frame_.findChild<EncodingController*>())
         converted = encoding->converter().ConvertLogFile(target.file(target.extension), text);
     other_->setDocumentText(converted.value_or(text));
+}
+
+CompileTarget PaneSplitter::compileTarget() const {
+    return CompileTarget::forDocument(frame_.document().GetPathName(), frame_.settings());
+}
+
+std::string PaneSplitter::logPath() const {
+    return compileTarget().file(".log");
 }
 
 void PaneSplitter::scrollLogToEnd() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tex/CompileTarget.h"
+
 #include <QSplitter>
 #include <cstdint>
 #include <string>
@@ -67,6 +69,9 @@ private:
     void restoreWordWrap();
     void showLogPane(Qt::Orientation orientation);
     void setLogText(const std::string& text);
+    // The file the document compiles as, whose .log the log pane shows.
+    CompileTarget compileTarget() const;
+    std::string logPath() const;
     void keepCopiesAlike(QWidget* focused);
     // A number double-clicked in the log selects that line of the text.
     void jumpFromLog();

@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+using tsk::ColorRef;
 using tsk::ColorSet;
 using tsk::DisplayOptions;
 using tsk::GutterNumber;
 using tsk::Mark;
 using tsk::MarkKind;
-using tsk::ColorRef;
 using tsk::TextControl;
 
 namespace {
