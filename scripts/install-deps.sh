@@ -10,6 +10,7 @@ packages=(
   nkf fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth poppler-utils tidy adwaita-icon-theme libqt6svg6 qt6-translations-l10n
   texlive-lang-japanese texlive-latex-base texlive-binaries
+  openbox xdotool x11-utils
 )
 
 missing=()

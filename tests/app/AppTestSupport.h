@@ -11,6 +11,8 @@
 #include <QtTest>
 #include <memory>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 // Helpers the app tests share: files in a test folder and starting the editor.
@@ -24,6 +26,15 @@ inline void writeFile(const QString& path, const QByteArray& bytes) {
 inline QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The id of a process that has ended: nothing runs under it now.
+inline int endedProcessId() {
+    pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return int(child);
 }
 
 // The texts of the status bar's panes.

@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -16,14 +15,6 @@ namespace {
 const QByteArray kTypedSjis("\x93\xfa\x96\x7b\x8c\xea"
                             "abc");
 const char* const kTypedUtf8 = "日本語abc";
-
-int endedProcessId() {
-    pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    waitpid(child, nullptr, 0);
-    return int(child);
-}
 
 } // namespace
 

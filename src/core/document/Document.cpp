@@ -195,16 +195,24 @@ bool Document::SaveModified() {
 }
 
 void Document::CheckExternalChange() {
-    std::optional<std::int64_t> time = DocumentFile::modificationTime(path_);
-    if (!time || fileTime_ >= *time)
+    std::optional<FileStamp> stamp = FileStamp::of(path_);
+    if (!stamp || fileTime_ >= stamp->modificationTime)
+        return;
+    // The answer belongs to the change: activating the window again, however
+    // often, is no reason to ask about the same file again.
+    if (declinedPath_ == path_ && declinedStamp_ == stamp)
         return;
     const char* question = english()
                                ? "This file is edited in others and is updated. \nWould you like "
                                  "to open again?"
                                : "他で編集されて、更新されています。\n新たに開き直しますか？";
-    if (prompter_.message(question, MessageButtons::YesNo, MessageIcon::Exclamation) != Answer::Yes)
+    if (prompter_.message(question, MessageButtons::YesNo, MessageIcon::Exclamation) !=
+        Answer::Yes) {
+        declinedStamp_ = stamp;
+        declinedPath_ = path_;
         return;
-    fileTime_ = *time;
+    }
+    fileTime_ = stamp->modificationTime;
     OnOpenDocument(path_);
     UpdateAllViews(nullptr, hint::kReloaded);
 }

@@ -2,6 +2,7 @@
 
 #include "document/DocumentFile.h"
 #include "document/DocumentView.h"
+#include "document/FileStamp.h"
 
 #include <cstdint>
 #include <functional>
@@ -56,7 +57,8 @@ public:
     // False on Cancel or when the save failed.
     bool SaveModified();
     // Asks to reopen when another program changed the file since we last
-    // read or wrote it.
+    // read or wrote it. A change the user declined to reload is not asked
+    // about again; only a further change of the file is.
     void CheckExternalChange();
 
     bool backupMode() const { return m_bBackup != 0; }
@@ -97,6 +99,9 @@ private:
     std::int64_t fileTime_ = 0;
     // The file fileTime_ was taken from.
     std::string fileTimePath_;
+    // The state of the file whose reload the user declined, and its path.
+    std::optional<FileStamp> declinedStamp_;
+    std::string declinedPath_;
     std::vector<DocumentView*> views_;
 };
 

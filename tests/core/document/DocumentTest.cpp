@@ -196,14 +196,47 @@ TEST_F(DocumentTest, ChangeCheckAsksOnlyAfterSomeoneElsesWrite) {
     prompter.answers = {Answer::No, Answer::Yes};
     document.CheckExternalChange();
     EXPECT_EQ(view.text, "ours");
+    EXPECT_EQ(
+        prompter.messageTexts(),
+        std::vector<std::string>{"他で編集されて、更新されています。\n新たに開き直しますか？"});
+}
+
+TEST_F(DocumentTest, DeclinedReloadIsAskedAgainOnlyAfterTheFileChangesAgain) {
+    dir.write("a.tex", "original");
+    age("a.tex");
+    open("a.tex");
+    view.text = "ours";
+
+    dir.write("a.tex", "theirs");
+    struct utimbuf earlier {
+        1500000000, 1500000000
+    };
+    ::utime(dir.file("a.tex").c_str(), &earlier);
+    prompter.answers = {Answer::No};
+    for (int activation = 0; activation < 3; ++activation)
+        document.CheckExternalChange();
+    EXPECT_EQ(prompter.messages.size(), 1u) << "one No answers this change for good";
+    EXPECT_EQ(view.text, "ours");
+
+    // A further write of the same length, only its time tells it apart.
+    dir.write("a.tex", "THEIRS");
+    prompter.answers = {Answer::No};
     document.CheckExternalChange();
-    EXPECT_EQ(view.text, "theirs");
+    document.CheckExternalChange();
     EXPECT_EQ(prompter.messages.size(), 2u);
-    EXPECT_EQ(prompter.messages[0].text,
-              "他で編集されて、更新されています。\n新たに開き直しますか？");
+
+    // One of another length with the time left as declined.
+    std::filesystem::path file = dir.file("a.tex");
+    auto declinedTime = std::filesystem::last_write_time(file);
+    dir.write("a.tex", "theirs, longer");
+    std::filesystem::last_write_time(file, declinedTime);
+    prompter.answers = {Answer::Yes};
+    document.CheckExternalChange();
+    EXPECT_EQ(prompter.messages.size(), 3u);
+    EXPECT_EQ(view.text, "theirs, longer");
     EXPECT_EQ(view.hints.back(), hint::kReloaded);
     document.CheckExternalChange();
-    EXPECT_EQ(prompter.messages.size(), 2u);
+    EXPECT_EQ(prompter.messages.size(), 3u);
 }
 
 TEST_F(DocumentTest, NewDocumentEmptiesTheTextAndSendsItsHint) {
