@@ -108,7 +108,7 @@ void TextControlWidget::syncScrollBars() {
     int widest = 0;
     if (!control_->IsWordWrap()) {
         for (const DisplayRow& row : control_->GetVisibleRows())
-            widest = std::max(widest, row.x.empty() ? 0 : row.x.back());
+            widest = std::max(widest, control_->PosFromChar(row.end)->x);
     }
     int scroll = control_->GetHorizontalScroll();
     int reach =

@@ -11,6 +11,10 @@ namespace tsk {
 
 namespace {
 
+// Characters listed on either side of the visible part of a long row, so
+// that marks and colours at its edges come out as for a whole row.
+constexpr int kShownAround = 64;
+
 int floorDiv(int value, int divisor) {
     int quotient = value / divisor;
     return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
@@ -27,6 +31,7 @@ bool TextControl::SetWindowText(std::string_view text) {
         return false;
     int oldSize = static_cast<int>(text_.size());
     text_.assign(text);
+    checkpoints_.clear();
     lines_.reset(text_);
     layoutAll();
     anchor_ = active_ = 0;
@@ -159,6 +164,11 @@ CharHit TextControl::CharFromPos(int x, int y) const {
     int left = rowOriginX();
     int at = rowStart(row);
     int cellX = 0;
+    if (measuredByCheckpoints(row)) {
+        RowCheckpoints::Place place = checkpoints_.placeAtX(text_, measure_, at, end, x - left);
+        at = place.offset;
+        cellX = place.x;
+    }
     while (at < end) {
         int next = static_cast<int>(sjis::nextCharOffset(text_, static_cast<std::size_t>(at)));
         int advance = measure_.advance(text_, at, next, cellX);
@@ -217,12 +227,14 @@ void TextControl::resetRect() {
 
 void TextControl::SetTabStops(int dialogUnits) {
     measure_.setTabStops(dialogUnits);
+    checkpoints_.clear();
     if (wordWrap_)
         relayoutKeepingTop();
 }
 
 void TextControl::SetMetrics(const TextMetrics& metrics) {
     measure_.setMetrics(metrics);
+    checkpoints_.clear();
     if (wordWrap_)
         relayoutKeepingTop();
 }
@@ -275,22 +287,27 @@ DisplayRow TextControl::GetDisplayRow(int line) const {
     row.y = rowTop(line);
     const Cp932Codec& codec = Cp932Codec::instance();
     int left = rowOriginX();
-    int cellX = 0;
-    int at = row.start;
+    RowCheckpoints::Place first = firstShownPlace(line);
+    int cellX = first.x;
+    int at = first.offset;
+    // Characters of a long row beyond the client area are not listed.
+    int lastX = measuredByCheckpoints(line)
+                    ? horizontalScroll_ + clientWidth_ + kShownAround * measure_.averageCharWidth()
+                    : INT_MAX;
     auto addUnit = [&](char16_t ch, int byteOffset, int x) {
         row.text += ch;
         row.byteOffsets.push_back(byteOffset);
         row.x.push_back(left + x);
     };
-    while (at < row.end) {
+    while (at < row.end && cellX <= lastX) {
         int next = static_cast<int>(sjis::nextCharOffset(text_, static_cast<std::size_t>(at)));
         int advance = measure_.advance(text_, at, next, cellX);
-        auto first = static_cast<unsigned char>(text_[static_cast<std::size_t>(at)]);
+        auto lead = static_cast<unsigned char>(text_[static_cast<std::size_t>(at)]);
         if (next - at == 1) {
-            addUnit(codec.decodeSingle(first), at, cellX);
+            addUnit(codec.decodeSingle(lead), at, cellX);
         } else {
             auto second = static_cast<unsigned char>(text_[static_cast<std::size_t>(at) + 1]);
-            char16_t ch = codec.decodePair(first, second);
+            char16_t ch = codec.decodePair(lead, second);
             addUnit(ch, at, cellX);
             if (ch == Cp932Codec::kReplacement)
                 addUnit(ch, at + 1, cellX + advance / 2);
@@ -298,7 +315,7 @@ DisplayRow TextControl::GetDisplayRow(int line) const {
         cellX += advance;
         at = next;
     }
-    row.byteOffsets.push_back(row.end);
+    row.byteOffsets.push_back(at);
     row.x.push_back(left + cellX);
     fillSelection(row);
     return row;
@@ -311,7 +328,9 @@ void TextControl::fillSelection(DisplayRow& row) const {
         return;
     auto xAt = [&](int offset) {
         auto found = std::lower_bound(row.byteOffsets.begin(), row.byteOffsets.end(), offset);
-        return row.x[static_cast<std::size_t>(found - row.byteOffsets.begin())];
+        return found == row.byteOffsets.end()
+                   ? row.x.back()
+                   : row.x[static_cast<std::size_t>(found - row.byteOffsets.begin())];
     };
     int from = std::max(selection.start, row.start);
     int to = std::min(selection.end, row.end);
@@ -380,6 +399,8 @@ int TextControl::rowTop(int row) const {
 }
 
 int TextControl::xInRow(int row, int offset) const {
+    if (measuredByCheckpoints(row))
+        return checkpoints_.xOf(text_, measure_, rowStart(row), rowEnd(row), offset);
     int end = std::min(offset, rowEnd(row));
     int x = 0;
     for (int at = rowStart(row); at < end;) {
@@ -388,6 +409,17 @@ int TextControl::xInRow(int row, int offset) const {
         at = next;
     }
     return x;
+}
+
+bool TextControl::measuredByCheckpoints(int row) const {
+    return !wordWrap_ && rowEnd(row) - rowStart(row) >= RowCheckpoints::kLongRow;
+}
+
+RowCheckpoints::Place TextControl::firstShownPlace(int row) const {
+    if (!measuredByCheckpoints(row))
+        return {rowStart(row), 0};
+    int leftEdge = horizontalScroll_ - kShownAround * measure_.averageCharWidth();
+    return checkpoints_.placeAtX(text_, measure_, rowStart(row), rowEnd(row), leftEdge);
 }
 
 int TextControl::wrapWidth() const {
@@ -409,6 +441,7 @@ int TextControl::snap(int offset) const {
 
 void TextControl::applyEdit(int offset, int removed, std::string_view inserted) {
     int delta = static_cast<int>(inserted.size()) - removed;
+    checkpoints_.textChanged(offset, removed, static_cast<int>(inserted.size()));
     LineTable::Edit edit = lines_.replace(text_, offset, removed, inserted);
     if (wordWrap_)
         rewrapLines(edit, delta);

@@ -2,6 +2,7 @@
 
 #include "text/CharMeasure.h"
 #include "text/LineTable.h"
+#include "text/RowCheckpoints.h"
 #include "text/TextMetrics.h"
 
 #include <functional>
@@ -61,7 +62,10 @@ struct DisplayRow {
     // The characters as shown: U+FFFD for each byte that is not valid CP932,
     // '\t' for a tab (drawn as nothing). byteOffsets and x have one entry per
     // unit plus one for the end: the byte where the unit begins and its client
-    // x (the last x is the right edge of the last character).
+    // x (the last x is the right edge of the last character). A row of
+    // RowCheckpoints::kLongRow bytes or more with word wrap off lists only the
+    // characters in and around the client area: byteOffsets may then begin
+    // after `start` and end before `end` (GetLineWidth gives the whole width).
     std::u16string text;
     std::vector<int> byteOffsets;
     std::vector<int> x;
@@ -214,6 +218,11 @@ private:
     int rowOriginX() const;
     int rowTop(int row) const;
     int xInRow(int row, int offset) const;
+    // Long rows with word wrap off are measured from known places along them.
+    bool measuredByCheckpoints(int row) const;
+    // The first character to show of a row: its start, or for a long row the
+    // character some way left of the visible part.
+    RowCheckpoints::Place firstShownPlace(int row) const;
     int wrapWidth() const;
     int snap(int offset) const;
     int clampOffset(int offset) const;
@@ -232,6 +241,7 @@ private:
     LineTable lines_;
     std::vector<int> rows_; // row starts, kept only with word wrap
     CharMeasure measure_;
+    mutable RowCheckpoints checkpoints_;
 
     int anchor_ = 0;
     int active_ = 0;

@@ -4,6 +4,9 @@
 #include "sjis/Sjis.h"
 #include "text/display/TexColouring.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace tsk {
 
 namespace {
@@ -12,7 +15,7 @@ namespace {
 std::vector<ColourRun> runsOfRow(const DisplayRow& row, const TexColouring& colouring, int from) {
     std::vector<ColourRun> runs;
     const std::vector<ColorRef>& colours = colouring.colours();
-    for (int at = row.start; at < row.end; ++at) {
+    for (int at = row.byteOffsets.front(); at < row.byteOffsets.back(); ++at) {
         ColorRef colour = colours[std::size_t(at - from)];
         if (colour == TexColouring::kUncoloured)
             continue;
@@ -22,6 +25,59 @@ std::vector<ColourRun> runsOfRow(const DisplayRow& row, const TexColouring& colo
             runs.push_back({at, at + 1, colour});
     }
     return runs;
+}
+
+bool listsPartOnly(const DisplayRow& row) {
+    return row.byteOffsets.front() > row.start || row.byteOffsets.back() < row.end;
+}
+
+// The end of the text lies right of the listed part of a long row, off the
+// screen: no "[EOF]", and no measuring up to it.
+bool endBeyondListedPart(const DisplayList& list, int textSize) {
+    const DisplayRow& last = list.rows.back().row;
+    return listsPartOnly(last) && last.next == textSize && last.byteOffsets.back() < last.end;
+}
+
+// Whether a `%` before `before` on the row starts a comment that runs on
+// over the rest of it (`%` is never the second byte of a character).
+bool commentBefore(std::string_view text, int rowStart, int before) {
+    for (int at = rowStart; at < before; ++at) {
+        const void* found = std::memchr(text.data() + at, '%', std::size_t(before - at));
+        if (!found)
+            return false;
+        at = int(static_cast<const char*>(found) - text.data());
+        if (at == 0 || text[std::size_t(at) - 1] != '\\')
+            return true;
+    }
+    return false;
+}
+
+ColorRef commentColour(const ColorSet& colours) {
+    for (const PatternColor& pattern : colours.patternsInPaintingOrder())
+        if (pattern.pattern == "%")
+            return pattern.color;
+    return TexColouring::kUncoloured;
+}
+
+// The colours of the listed part of a long row: the passes look a little to
+// the left of it, far enough for the commands and strings reaching into it,
+// and a comment begun anywhere before it colours all of it.
+std::vector<ColourRun> runsOfPartOfRow(std::string_view text, const DisplayRow& row,
+                                       const DisplayOptions& options) {
+    constexpr int kLookBehind = 256;
+    const int shownFrom = row.byteOffsets.front();
+    const int shownTo = row.byteOffsets.back();
+    const int from =
+        int(sjis::charStart(text, std::size_t(std::max(row.start, shownFrom - kLookBehind))));
+    if (options.texAware && commentBefore(text, row.start, from)) {
+        ColorRef colour = commentColour(*options.colours);
+        if (colour == TexColouring::kUncoloured || shownFrom == shownTo)
+            return {};
+        return {{shownFrom, shownTo, colour}};
+    }
+    TexColouring colouring(text, from, shownTo, options.texAware);
+    colouring.paintAll(*options.colours);
+    return runsOfRow(row, colouring, from);
 }
 
 int textWidth(const TextMetrics& metrics, std::u16string_view text) {
@@ -38,7 +94,8 @@ public:
           clientWidth_(control.GetClientWidth()) {}
 
     void addRow(const DisplayRow& row, std::vector<Mark>& marks) const {
-        if (row.next > row.end && text_[std::size_t(row.end)] == '\r')
+        if (row.next > row.end && row.byteOffsets.back() == row.end &&
+            text_[std::size_t(row.end)] == '\r')
             addLineEnd(row.x.back(), row.y, marks);
         for (std::size_t i = 0; i + 1 < row.x.size(); ++i) {
             std::size_t at = std::size_t(row.byteOffsets[i]);
@@ -161,16 +218,23 @@ DisplayList BuildDisplayList(const TextControl& control, const DisplayOptions& o
         list.rows.push_back({std::move(row), {}, {}});
     if (!options.colours || list.rows.empty())
         return list;
-    const int from = list.rows.front().row.start;
-    const int to = list.rows.back().row.next;
-    TexColouring colouring(control.Text(), from, to, options.texAware);
-    colouring.paintAll(*options.colours);
-    MarkCollector marks(control, options);
-    for (DisplayListRow& row : list.rows) {
-        row.runs = runsOfRow(row.row, colouring, from);
-        marks.addRow(row.row, row.marks);
+    if (std::any_of(list.rows.begin(), list.rows.end(),
+                    [](const DisplayListRow& row) { return listsPartOnly(row.row); })) {
+        for (DisplayListRow& row : list.rows)
+            row.runs = runsOfPartOfRow(control.Text(), row.row, options);
+    } else {
+        const int from = list.rows.front().row.start;
+        const int to = list.rows.back().row.next;
+        TexColouring colouring(control.Text(), from, to, options.texAware);
+        colouring.paintAll(*options.colours);
+        for (DisplayListRow& row : list.rows)
+            row.runs = runsOfRow(row.row, colouring, from);
     }
-    list.endOfText = endOfTextMark(control, options);
+    MarkCollector marks(control, options);
+    for (DisplayListRow& row : list.rows)
+        marks.addRow(row.row, row.marks);
+    if (!endBeyondListedPart(list, int(control.Text().size())))
+        list.endOfText = endOfTextMark(control, options);
     return list;
 }
 
