@@ -1,8 +1,6 @@
 #include "assist/AssistController.h"
 
 #include "CommandRouter.h"
-#include "EditorView.h"
-#include "MainFrame.h"
 #include "assist/AssistKeyMapping.h"
 #include "assist/CommandFile.h"
 #include "assist/CompletionListPopup.h"
@@ -10,9 +8,11 @@
 #include "assist/MakeCommandFile.h"
 #include "assist/MinimumLettersDialog.h"
 #include "document/Document.h"
+#include "frame/MainFrame.h"
 #include "settings/InstallFolder.h"
 #include "settings/SettingsStore.h"
 #include "tex/CompileTarget.h"
+#include "view/EditorView.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "assist/DocumentCommandFileHost.h"
 
-#include "EditorView.h"
-#include "MainFrame.h"
 #include "document/Document.h"
+#include "frame/MainFrame.h"
+#include "view/EditorView.h"
 
 namespace tsk {
 

@@ -1,7 +1,5 @@
 #include "calc/CalcController.h"
 
-#include "EditorView.h"
-#include "MainFrame.h"
 #include "calc/AreaEditing.h"
 #include "calc/Arithmetic.h"
 #include "calc/CalcMode.h"
@@ -15,6 +13,8 @@
 #include "document/Document.h"
 #include "edit/EditFeatures.h"
 #include "edit/UndoStore.h"
+#include "frame/MainFrame.h"
+#include "view/EditorView.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,10 +1,10 @@
 #include "edit/UndoController.h"
 
 #include "CommandRouter.h"
-#include "EditorView.h"
-#include "IdleNotifier.h"
-#include "MainFrame.h"
 #include "document/DocumentView.h"
+#include "frame/IdleNotifier.h"
+#include "frame/MainFrame.h"
+#include "view/EditorView.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 #include "evaluator/EnterEvaluator.h"
 
-#include "EditorView.h"
-#include "IdleNotifier.h"
-#include "MainFrame.h"
+#include "frame/IdleNotifier.h"
+#include "frame/MainFrame.h"
 #include "settings/SettingsStore.h"
+#include "view/EditorView.h"
 
 #include <QKeyEvent>
 

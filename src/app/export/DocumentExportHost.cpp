@@ -1,7 +1,7 @@
 #include "export/DocumentExportHost.h"
 
-#include "EditorView.h"
 #include "document/Document.h"
+#include "view/EditorView.h"
 
 #include <algorithm>
 #include <climits>

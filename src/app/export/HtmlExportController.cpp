@@ -1,7 +1,7 @@
 #include "export/HtmlExportController.h"
 
-#include "EditorView.h"
-#include "MainFrame.h"
+#include "frame/MainFrame.h"
+#include "view/EditorView.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,9 +1,8 @@
 #include "pdf/PdfPreviewController.h"
 
-#include "EditorView.h"
-#include "FrameBars.h"
-#include "MainFrame.h"
 #include "document/Document.h"
+#include "frame/FrameBars.h"
+#include "frame/MainFrame.h"
 #include "panes/PaneSplitter.h"
 #include "pdf/PdfPageView.h"
 #include "pdf/PdfPane.h"
@@ -14,6 +13,7 @@
 #include "tex/SyncTexNames.h"
 #include "tex/TexController.h"
 #include "tex/TexMessages.h"
+#include "view/EditorView.h"
 #include "view/LineJump.h"
 
 #include <QDockWidget>

@@ -1,15 +1,15 @@
 #include "print/PrintController.h"
 
-#include "EditorView.h"
-#include "FontConversion.h"
-#include "FrameBars.h"
-#include "MainFrame.h"
 #include "document/Document.h"
 #include "export/print/PageGeometry.h"
 #include "export/print/PrintHeader.h"
+#include "frame/FrameBars.h"
+#include "frame/MainFrame.h"
 #include "panes/PaneSplitter.h"
 #include "prompt/Prompter.h"
 #include "settings/SettingsStore.h"
+#include "view/EditorView.h"
+#include "view/FontConversion.h"
 
 #include <QFontDialog>
 #include <QFontInfo>

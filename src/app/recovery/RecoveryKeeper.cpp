@@ -1,10 +1,10 @@
 #include "recovery/RecoveryKeeper.h"
 
-#include "EditorView.h"
-#include "MainFrame.h"
 #include "document/Document.h"
+#include "frame/MainFrame.h"
 #include "prompt/Prompter.h"
 #include "settings/SettingsStore.h"
+#include "view/EditorView.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "tex/DocumentTexHost.h"
 
-#include "EditorView.h"
-#include "MainFrame.h"
 #include "document/Document.h"
+#include "frame/MainFrame.h"
 #include "panes/PaneSplitter.h"
 #include "tex/EncodingTags.h"
+#include "view/EditorView.h"
 
 namespace tsk {
 

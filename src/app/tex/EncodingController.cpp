@@ -1,11 +1,11 @@
 #include "tex/EncodingController.h"
 
-#include "EditorView.h"
-#include "MainFrame.h"
-#include "MenuIndicators.h"
 #include "document/Document.h"
+#include "frame/MainFrame.h"
+#include "frame/MenuIndicators.h"
 #include "settings/InstallFolder.h"
 #include "tex/NkfOptions.h"
+#include "view/EditorView.h"
 
 #include <string>
 

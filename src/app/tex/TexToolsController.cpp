@@ -1,18 +1,18 @@
 #include "tex/TexToolsController.h"
 
-#include "EditorView.h"
-#include "MainFrame.h"
-#include "MenuIndicators.h"
 #include "document/Document.h"
 #include "document/SplitPath.h"
 #include "edit/EditFeatures.h"
 #include "edit/UndoStore.h"
+#include "frame/MainFrame.h"
+#include "frame/MenuIndicators.h"
 #include "settings/InstallFolder.h"
 #include "settings/SettingsStore.h"
 #include "tex/AnotherFile.h"
 #include "tex/TexController.h"
 #include "tex/TexEditing.h"
 #include "tex/TexTemplates.h"
+#include "view/EditorView.h"
 
 #include <QCoreApplication>
 #include <QFile>

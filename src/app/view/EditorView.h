@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TextControlWidget.h"
 #include "document/DocumentView.h"
 #include "view/LogFont.h"
+#include "view/TextControlWidget.h"
 
 #include <functional>
 #include <vector>

@@ -1,6 +1,5 @@
-#include "EditorView.h"
+#include "view/EditorView.h"
 
-#include "FontConversion.h"
 #include "document/Document.h"
 #include "document/LineEnds.h"
 #include "document/SplitPath.h"
@@ -11,6 +10,7 @@
 #include "tex/CompileTarget.h"
 #include "text/display/GutterNumbers.h"
 #include "view/CaretMemory.h"
+#include "view/FontConversion.h"
 #include "view/HelpDocuments.h"
 #include "view/Navigation.h"
 #include "view/Overwrite.h"

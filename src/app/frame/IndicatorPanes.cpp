@@ -1,8 +1,8 @@
-#include "IndicatorPanes.h"
+#include "frame/IndicatorPanes.h"
 
-#include "EditorView.h"
-#include "IdleNotifier.h"
-#include "MainFrame.h"
+#include "frame/IdleNotifier.h"
+#include "frame/MainFrame.h"
+#include "view/EditorView.h"
 
 #include <QLabel>
 #include <QStatusBar>

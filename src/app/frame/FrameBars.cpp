@@ -1,10 +1,10 @@
-#include "FrameBars.h"
+#include "frame/FrameBars.h"
 
-#include "EditorView.h"
-#include "MainFrame.h"
-#include "ToolIcons.h"
 #include "document/Document.h"
+#include "frame/MainFrame.h"
+#include "frame/ToolIcons.h"
 #include "settings/SettingsStore.h"
+#include "view/EditorView.h"
 #include "view/StatusTexts.h"
 #include "view/TexBarRule.h"
 
