@@ -179,7 +179,7 @@ void SearchController::moveFocus(Focus focus) {
     case Focus::Unchanged:
         break;
     case Focus::Pane:
-        frame_.view().setFocus();
+        frame_.textView().setFocus();
         break;
     case Focus::SearchField:
         shownBar().searchField()->setFocus();

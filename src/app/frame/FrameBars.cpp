@@ -156,7 +156,7 @@ QLabel* FrameBars::addPane(const QString& sizingText) {
 void FrameBars::updateStatus() {
     updateIndicators();
     bool english = frame_.english();
-    const TextControl& control = frame_.view().control();
+    const TextControl& control = frame_.activeView().control();
     if (previewMode_) {
         position_->setText(QString::fromStdString(StatusTexts::PreviewMode(english)));
         return;

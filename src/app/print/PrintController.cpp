@@ -5,7 +5,6 @@
 #include "export/print/PrintHeader.h"
 #include "frame/FrameBars.h"
 #include "frame/MainFrame.h"
-#include "panes/PaneSplitter.h"
 #include "prompt/Prompter.h"
 #include "settings/SettingsStore.h"
 #include "view/EditorView.h"
@@ -47,8 +46,7 @@ PrintController::PrintController(MainFrame& frame)
 PrintController::~PrintController() = default;
 
 EditorView& PrintController::activeView() const {
-    PaneSplitter* panes = PaneSplitter::of(frame_);
-    return panes ? panes->activePane() : frame_.view();
+    return frame_.activeView();
 }
 
 int PrintController::marginChoice() const {

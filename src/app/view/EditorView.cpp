@@ -157,6 +157,56 @@ void EditorView::OnInitialUpdate() {
     emit initialUpdateDone();
 }
 
+void EditorView::takeSetUpFrom(const EditorView& other) {
+    viewLogFont_ = other.viewLogFont_;
+    setTextFont(other.textFont());
+    colours_ = other.colours_;
+    m_bCalcMode = other.m_bCalcMode;
+    m_bWordWrap = other.m_bWordWrap;
+    m_nTabWidth = other.m_nTabWidth;
+    m_bColouring = other.m_bColouring;
+    m_bLineMarker = other.m_bLineMarker;
+    m_nPrintMargin = other.m_nPrintMargin;
+    m_nYnc = other.m_nYnc;
+    m_bKeepCaretColumn = other.m_bKeepCaretColumn;
+    m_bOwnContextMenu = other.m_bOwnContextMenu;
+    control().SetTabStops(other.control().GetTabStops());
+    control().SetWordWrap(other.control().IsWordWrap());
+    control().SetReadOnly(other.control().IsReadOnly());
+    applyLineNumberMode(other.m_nLineNumMode);
+}
+
+void EditorView::followSettingsOf(const EditorView& leader) {
+    bool changed = false;
+    if (m_nTabWidth != leader.m_nTabWidth) {
+        m_nTabWidth = leader.m_nTabWidth;
+        control().SetTabStops(m_nTabWidth * 4);
+        changed = true;
+    }
+    if (control().IsWordWrap() != leader.control().IsWordWrap()) {
+        m_bWordWrap = leader.m_bWordWrap;
+        control().SetWordWrap(leader.control().IsWordWrap());
+        changed = true;
+    }
+    if (!leader.control().IsReadOnly() && m_bColouring != leader.m_bColouring) {
+        m_bColouring = leader.m_bColouring;
+        changed = true;
+    }
+    if (!changed)
+        return;
+    applyDisplaySettings();
+    refresh();
+}
+
+void EditorView::becomeLogView() {
+    control().SetReadOnly(true);
+    m_bWordWrap = 1;
+    control().SetWordWrap(true);
+    m_bColouring = 0;
+    m_bLineMarker = 0;
+    applyLineNumberMode(0);
+}
+
 void EditorView::applyVudHeader() {
     std::string_view text = control().Text();
     VudHeader header = ParseVudHeader(text.substr(0, text.find('\n')));
