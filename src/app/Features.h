@@ -4,8 +4,10 @@ namespace tsk {
 
 class MainFrame;
 
-// Each module of the window installs its commands, bars and view hooks here;
-// the frame calls these once while it is built, before the menus are made.
+// Each module of the window installs its commands and bars here; the frame
+// calls these once while it is built, before the menus are made. What a
+// module keeps per view it attaches through MainFrame::attachToViews, so
+// that every pane the frame makes later gets it too.
 void installEditFeatures(MainFrame& frame);
 void installTexFeatures(MainFrame& frame);
 void installExportFeatures(MainFrame& frame);

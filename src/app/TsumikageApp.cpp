@@ -1,9 +1,9 @@
 #include "TsumikageApp.h"
 
-#include "EditorView.h"
-#include "MainFrame.h"
+#include "frame/MainFrame.h"
 #include "settings/InstallFolder.h"
 #include "settings/WindowPlacement.h"
+#include "view/EditorView.h"
 
 #include <QApplication>
 #include <QIcon>

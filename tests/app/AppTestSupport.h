@@ -1,9 +1,9 @@
 #pragma once
 
-#include "EditorView.h"
-#include "MainFrame.h"
 #include "RecordingPrompter.h"
 #include "TsumikageApp.h"
+#include "frame/MainFrame.h"
+#include "view/EditorView.h"
 
 #include <QFile>
 #include <QLabel>

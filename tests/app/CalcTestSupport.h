@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditorView.h"
+#include "view/EditorView.h"
 
 #include <QAction>
 #include <QApplication>

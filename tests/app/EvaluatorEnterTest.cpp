@@ -1,10 +1,10 @@
 #include "AppTestSupport.h"
-#include "EditorView.h"
-#include "MainFrame.h"
 #include "RecordingPrompter.h"
 #include "TsumikageApp.h"
 #include "document/Document.h"
+#include "frame/MainFrame.h"
 #include "settings/SettingsStore.h"
+#include "view/EditorView.h"
 
 #include <QFile>
 #include <QTemporaryDir>

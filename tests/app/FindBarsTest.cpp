@@ -1,11 +1,11 @@
 #include "AppTestSupport.h"
-#include "EditorView.h"
-#include "MainFrame.h"
 #include "RecordingPrompter.h"
 #include "TsumikageApp.h"
 #include "document/Document.h"
 #include "edit/HistoryComboBox.h"
 #include "edit/SearchBar.h"
+#include "frame/MainFrame.h"
+#include "view/EditorView.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "AppTestSupport.h"
-#include "EditorView.h"
-#include "MainFrame.h"
 #include "RecordingPrompter.h"
 #include "TsumikageApp.h"
+#include "frame/MainFrame.h"
+#include "view/EditorView.h"
 
 #include <QInputMethodEvent>
 #include <QLabel>

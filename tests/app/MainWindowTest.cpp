@@ -1,11 +1,11 @@
 #include "AppTestSupport.h"
-#include "EditorView.h"
-#include "FrameBars.h"
-#include "MainFrame.h"
 #include "RecordingPrompter.h"
 #include "TsumikageApp.h"
 #include "document/Document.h"
+#include "frame/FrameBars.h"
+#include "frame/MainFrame.h"
 #include "settings/SettingsStore.h"
+#include "view/EditorView.h"
 
 #include <QAction>
 #include <QFile>

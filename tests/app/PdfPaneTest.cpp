@@ -4,17 +4,17 @@
 
 #include "AppTestSupport.h"
 #include "CommandRouter.h"
-#include "EditorView.h"
-#include "FrameBars.h"
-#include "MainFrame.h"
 #include "RecordingPrompter.h"
 #include "TexTestFiles.h"
 #include "TsumikageApp.h"
 #include "document/Document.h"
+#include "frame/FrameBars.h"
+#include "frame/MainFrame.h"
 #include "pdf/PdfPageView.h"
 #include "settings/SettingsStore.h"
 #include "tex/LibSyncTex.h"
 #include "tex/TexController.h"
+#include "view/EditorView.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "AppTestSupport.h"
-#include "EditorView.h"
-#include "MainFrame.h"
 #include "RecordingPrompter.h"
 #include "TsumikageApp.h"
 #include "document/Document.h"
+#include "frame/MainFrame.h"
 #include "print/PrintController.h"
 #include "sjis/Cp932Codec.h"
+#include "view/EditorView.h"
 
 #include <QAction>
 #include <QApplication>

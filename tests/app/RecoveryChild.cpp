@@ -1,11 +1,11 @@
 // An editor that types a given text into its document and then waits to be
 // killed: the recovery test ends it with SIGKILL, as a crash would.
 // Usage: RecoveryChild <text in UTF-8> [file]
-#include "EditorView.h"
-#include "MainFrame.h"
 #include "RecordingPrompter.h"
 #include "TsumikageApp.h"
+#include "frame/MainFrame.h"
 #include "recovery/RecoveryKeeper.h"
+#include "view/EditorView.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>

@@ -1,7 +1,7 @@
 // The help documents as shipped: Shift-JIS with CR LF, and a description of
 // every menu entry of the interface it belongs to.
-#include "MenuLayout.h"
 #include "commands/CommandCatalog.h"
+#include "frame/MenuLayout.h"
 #include "sjis/Cp932Codec.h"
 #include "view/HelpDocuments.h"
 

@@ -1,15 +1,15 @@
 // The TeX commands in the running window, with TeX Live's platex and dvipdfmx.
 #include "AppTestSupport.h"
 #include "CommandRouter.h"
-#include "EditorView.h"
-#include "MainFrame.h"
 #include "RecordingPrompter.h"
 #include "TexTestFiles.h"
 #include "TsumikageApp.h"
 #include "document/Document.h"
+#include "frame/MainFrame.h"
 #include "settings/SettingsStore.h"
 #include "tex/ConsolePane.h"
 #include "tex/PdfPaperDialog.h"
+#include "view/EditorView.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

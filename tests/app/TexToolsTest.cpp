@@ -1,12 +1,12 @@
 #include "AppTestSupport.h"
-#include "EditorView.h"
-#include "MainFrame.h"
-#include "MenuIndicators.h"
 #include "RecordingPrompter.h"
 #include "TsumikageApp.h"
 #include "document/Document.h"
+#include "frame/MainFrame.h"
+#include "frame/MenuIndicators.h"
 #include "settings/SettingsStore.h"
 #include "tex/EncodingTags.h"
+#include "view/EditorView.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Every toolbar button has a picture at the sizes toolbars use.
 #include "AppTestSupport.h"
-#include "FrameBars.h"
+#include "frame/FrameBars.h"
 #include "settings/SettingsStore.h"
 
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 #include "AppTestSupport.h"
-#include "EditorView.h"
-#include "MainFrame.h"
 #include "RecordingPrompter.h"
 #include "TsumikageApp.h"
 #include "document/Document.h"
+#include "frame/MainFrame.h"
+#include "view/EditorView.h"
 
 #include <QAction>
 #include <QApplication>

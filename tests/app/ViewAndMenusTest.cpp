@@ -1,10 +1,10 @@
 // The view as a user meets it: where it opens, what Save As and the Font
 // dialog leave alone, dragging past the edge, and the right-click menus.
 #include "AppTestSupport.h"
-#include "FrameBars.h"
-#include "MenuLayout.h"
 #include "commands/CommandCatalog.h"
 #include "document/Document.h"
+#include "frame/FrameBars.h"
+#include "frame/MenuLayout.h"
 #include "settings/SettingsStore.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The main window as the window system sees it: its placement between runs,
 // activation, the keyboard's lock indicators and the per-window language.
 #include "AppTestSupport.h"
-#include "FrameBars.h"
-#include "KeyboardIndicators.h"
 #include "document/Document.h"
+#include "frame/FrameBars.h"
+#include "frame/KeyboardIndicators.h"
 #include "settings/SettingsStore.h"
 
 #include <QGuiApplication>

@@ -1,21 +1,19 @@
 #include "assist/AssistController.h"
 
 #include "CommandRouter.h"
-#include "EditorView.h"
-#include "MainFrame.h"
-#include "assist/AssistKeyMapping.h"
 #include "assist/CommandFile.h"
-#include "assist/CompletionListPopup.h"
 #include "assist/DocumentCommandFileHost.h"
 #include "assist/MakeCommandFile.h"
 #include "assist/MinimumLettersDialog.h"
+#include "assist/ViewAssist.h"
 #include "document/Document.h"
+#include "frame/MainFrame.h"
 #include "settings/InstallFolder.h"
 #include "settings/SettingsStore.h"
 #include "tex/CompileTarget.h"
+#include "view/EditorView.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -28,25 +26,20 @@ constexpr const char* kSection = "Settings";
 } // namespace
 
 AssistController::AssistController(MainFrame& frame)
-    : QObject(&frame), frame_(frame), assist_(frame.view().control(), *this),
-      popup_(new CompletionListPopup(frame.view().viewport())), indicator_(new QLabel(&frame)),
+    : QObject(&frame), frame_(frame), indicator_(new QLabel(&frame)),
       minimumIndex_(frame.settings().GetProfileInt(kSection, "Minimum", 2)) {
     setObjectName(QStringLiteral("AssistController"));
-    EditorView& view = frame.view();
     indicator_->setObjectName(QStringLiteral("AssistIndicator"));
     indicator_->setMinimumWidth(indicator_->fontMetrics().horizontalAdvance(QStringLiteral("[T]")));
     frame.statusBar()->addPermanentWidget(indicator_);
-    view.addKeyFilter([this](QKeyEvent* event) { return keyPressed(event); });
-    connect(&view, &EditorView::keyReleased, this, &AssistController::keyReleased);
-    connect(&view, &EditorView::initialUpdateDone, this, &AssistController::documentShown);
-    connect(&view, &EditorView::hintReceived, this, [this] { assist_.Reset(); });
-    connect(popup_, &CompletionListPopup::entryClicked, this,
-            [this](int index) { assist_.Highlight(index); });
-    connect(popup_, &CompletionListPopup::entryDoubleClicked, this, [this](int index) {
-        assist_.Highlight(index);
-        assist_.Accept();
-        frame_.view().refresh();
+    frame.attachToViews([this](EditorView& view, ViewRole role) {
+        if (role != ViewRole::Text)
+            return;
+        bool on = activeAssist() && activeAssist()->assist().isOn();
+        (new ViewAssist(view, *this))->assist().setOn(on);
     });
+    connect(&frame.view(), &EditorView::initialUpdateDone, this, &AssistController::documentShown);
+    connect(&frame, &MainFrame::activeViewChanged, this, &AssistController::updateIndicator);
     registerCommands();
 }
 
@@ -55,7 +48,9 @@ void AssistController::registerCommands() {
     CommandRouter& router = frame_.router();
     router.add(
         Level::View, "InputAssist", [this] { toggle(); },
-        [this](CommandState& state) { state.checked = assist_.isOn(); });
+        [this](CommandState& state) {
+            state.checked = activeAssist() && activeAssist()->assist().isOn();
+        });
     router.add(
         Level::View, "InputListOrder", [this] { toggleOrder(); },
         [this](CommandState& state) { state.checked = abcOrder(); });
@@ -80,54 +75,39 @@ std::string AssistController::readCommandFile() {
 }
 
 // Read each time: the table dialog's "ABC" option is the same setting.
-bool AssistController::abcOrder() {
+bool AssistController::abcOrder() const {
     return frame_.settings().GetProfileInt(kSection, "ABC", 0) != 0;
 }
 
-int AssistController::listTemplateHeight() {
-    return popup_->templateHeight();
+ViewAssist* AssistController::activeAssist() const {
+    return ViewAssist::of(frame_.activeView());
 }
 
-void AssistController::listChanged() {
-    popup_->showList(assist_.list(), assist_.isListShown());
-}
-
-void AssistController::recreateCaret() {
-    frame_.view().refresh();
-}
-
-// Keys of a read-only text drive nothing: an accepted entry would change it.
-bool AssistController::keyPressed(QKeyEvent* event) {
-    if (frame_.view().control().IsReadOnly())
-        return false;
-    if (assist_.KeyDown(toAssistKey(*event)))
-        return true;
-    char typed = assistCharacter(*event);
-    return typed && assist_.Character(typed);
-}
-
-void AssistController::keyReleased(QKeyEvent* event) {
-    if (!event->isAutoRepeat())
-        assist_.KeyUp();
+void AssistController::setOnEverywhere(bool on) {
+    for (EditorView* view : frame_.views()) {
+        if (ViewAssist* assist = ViewAssist::of(*view))
+            assist->assist().setOn(on);
+    }
+    updateIndicator();
 }
 
 // The switch follows "Input" for TeX documents; everything else starts off.
 void AssistController::documentShown() {
-    assist_.setOn(texTarget() && frame_.settings().GetProfileInt(kSection, "Input", 1) != 0);
-    updateIndicator();
+    setOnEverywhere(texTarget() && frame_.settings().GetProfileInt(kSection, "Input", 1) != 0);
 }
 
 void AssistController::toggle() {
-    EditorView& view = frame_.view();
-    if (QApplication::focusWidget() != &view) {
-        view.setFocus();
+    EditorView& view = frame_.activeView();
+    ViewAssist* assist = ViewAssist::of(view);
+    if (QApplication::focusWidget() != &view || !assist) {
+        frame_.textView().setFocus();
         return;
     }
-    bool wasOn = assist_.isOn();
-    bool on = assist_.Toggle();
+    bool wasOn = assist->assist().isOn();
+    bool on = assist->assist().Toggle();
     if (on != wasOn) {
         frame_.settings().WriteProfileInt(kSection, "input", on ? 1 : 0);
-        updateIndicator();
+        setOnEverywhere(on);
     }
     view.refresh();
 }
@@ -151,7 +131,8 @@ void AssistController::makeCommandFile() {
 }
 
 void AssistController::updateIndicator() {
-    indicator_->setText(assist_.isOn() ? QStringLiteral("[T]") : QString());
+    bool on = activeAssist() && activeAssist()->assist().isOn();
+    indicator_->setText(on ? QStringLiteral("[T]") : QString());
 }
 
 } // namespace tsk

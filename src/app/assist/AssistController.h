@@ -1,41 +1,34 @@
 #pragma once
 
-#include "assist/InputAssist.h"
-
 #include <QObject>
 #include <string>
 
-class QKeyEvent;
 class QLabel;
 
 namespace tsk {
 
-class CompletionListPopup;
+class EditorView;
 class MainFrame;
+class ViewAssist;
 
-// Connects the TeX input assist to the window: the view's keys, the list
-// popup over the text, the commands and the "[T]" indicator.
-class AssistController : public QObject, private AssistHost {
+// Connects the TeX input assist to the window: an assist for every text
+// pane, the commands acting on the active pane's, the settings they share
+// and the "[T]" indicator.
+class AssistController : public QObject {
     Q_OBJECT
 
 public:
     explicit AssistController(MainFrame& frame);
 
-    const InputAssist& assist() const { return assist_; }
-    CompletionListPopup& popup() { return *popup_; }
+    std::string readCommandFile();
+    bool abcOrder() const;
+    int minimumIndex() const { return minimumIndex_; }
 
 private:
-    // AssistHost
-    std::string readCommandFile() override;
-    bool abcOrder() override;
-    int minimumIndex() override { return minimumIndex_; }
-    int listTemplateHeight() override;
-    void listChanged() override;
-    void recreateCaret() override;
-
     void registerCommands();
-    bool keyPressed(QKeyEvent* event);
-    void keyReleased(QKeyEvent* event);
+    ViewAssist* activeAssist() const;
+    // Every text pane's switch, as the panes keep theirs alike.
+    void setOnEverywhere(bool on);
     void documentShown();
     void toggle();
     void toggleOrder();
@@ -46,8 +39,6 @@ private:
     std::string commandFilePath() const;
 
     MainFrame& frame_;
-    InputAssist assist_;
-    CompletionListPopup* popup_;
     QLabel* indicator_;
     int minimumIndex_;
 };

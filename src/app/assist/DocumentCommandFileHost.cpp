@@ -1,8 +1,8 @@
 #include "assist/DocumentCommandFileHost.h"
 
-#include "EditorView.h"
-#include "MainFrame.h"
 #include "document/Document.h"
+#include "frame/MainFrame.h"
+#include "view/EditorView.h"
 
 namespace tsk {
 
@@ -19,13 +19,13 @@ void DocumentCommandFileHost::refreshFileTime() {
 }
 
 std::string DocumentCommandFileHost::wholeText() const {
-    return frame_.view().documentText();
+    return frame_.textView().documentText();
 }
 
 void DocumentCommandFileHost::showResult(const std::string& path, const std::string& text) {
     Document& document = frame_.document();
     document.SetPathName(path);
-    frame_.view().setDocumentText(text);
+    frame_.textView().setDocumentText(text);
     document.SetModifiedFlag(true);
     frame_.updateTitle();
 }

@@ -1,10 +1,9 @@
 #include "calc/CalcController.h"
 
-#include "EditorView.h"
-#include "MainFrame.h"
 #include "calc/AreaEditing.h"
 #include "calc/Arithmetic.h"
 #include "calc/CalcMode.h"
+#include "calc/CalcPane.h"
 #include "calc/ColumnEditing.h"
 #include "calc/DeviationScores.h"
 #include "calc/LinearTransforms.h"
@@ -13,91 +12,93 @@
 #include "calc/SumsAndMeans.h"
 #include "calc/TableCreation.h"
 #include "document/Document.h"
-#include "edit/EditFeatures.h"
-#include "edit/UndoStore.h"
-
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include "frame/MainFrame.h"
+#include "view/EditorView.h"
 
 namespace tsk {
 
 CalcController::CalcController(MainFrame& frame)
-    : QObject(&frame), frame_(frame), text_(frame.view(), frame.document(), frame.prompter()),
-      dialogs_(&frame, frame.prompter(), frame.english()), view_(text_, state_, frame.prompter()),
-      overlay_(frame.view()) {
-    state_.m_bEnglish = frame.english();
-    text_.setAutoRecording = [&frame](bool on) { viewUndo(frame).SetAutoRecording(on); };
-    text_.recordSnapshot = [&frame] { viewUndo(frame).RecordSnapshot(); };
-    EditorView& view = frame.view();
-    connect(&view, &EditorView::initialUpdateDone, this, &CalcController::onInitialUpdate);
-    connect(&view, &EditorView::mouseReleased, this, &CalcController::onMouseReleased);
-    connect(&view, &EditorView::keyReleased, this, &CalcController::onKeyReleased);
-    view.addOverlay([this](QPainter& painter) { overlay_.paint(painter); });
+    : QObject(&frame), frame_(frame), dialogs_(&frame, frame.prompter(), frame.english()) {
+    frame.attachToViews([this](EditorView& view, ViewRole role) {
+        if (role == ViewRole::Text)
+            (new CalcPane(view, frame_))->reset(frame_.settings(), frame_.document().GetPathName());
+    });
+    connect(&frame.view(), &EditorView::initialUpdateDone, this, &CalcController::onInitialUpdate);
     registerCommands();
     registerEditingCommands();
 }
 
-void CalcController::addCommand(const char* key, std::function<void()> run,
-                                std::function<void(CommandState&)> rule) {
+CalcPane* CalcController::activePane() const {
+    return CalcPane::of(frame_.activeView());
+}
+
+// A command in a pane without calculation mode (the log) does nothing.
+void CalcController::addPaneCommand(const char* key, std::function<void(CalcPane&)> run,
+                                    CommandRouter::UpdateRule rule) {
     frame_.router().add(
         CommandRouter::Level::View, key,
         [this, run = std::move(run)] {
-            run();
-            frame_.view().refresh();
+            if (CalcPane* pane = activePane()) {
+                run(*pane);
+                pane->view().refresh();
+            }
         },
         std::move(rule));
 }
 
+void CalcController::addCommand(const char* key, Command run, Allows allows) {
+    CommandRouter::UpdateRule rule;
+    if (allows)
+        rule = [this, allows](CommandState& state) {
+            CalcPane* pane = activePane();
+            state.enabled = pane && (pane->state().*allows)();
+        };
+    addPaneCommand(
+        key, [run = std::move(run)](CalcPane& pane) { run(pane.calcView()); }, std::move(rule));
+}
+
 void CalcController::registerCommands() {
-    CalcView& v = view_;
-    const CalcState& s = state_;
-    auto rowResults = [&s](CommandState& state) { state.enabled = s.AllowsRowResults(); };
-    auto columnResults = [&s](CommandState& state) { state.enabled = s.AllowsColumnResults(); };
-    auto columnTransform = [&s](CommandState& state) { state.enabled = s.AllowsColumnTransform(); };
-    auto rowTransform = [&s](CommandState& state) { state.enabled = s.AllowsRowTransform(); };
     SettingsStore& settings = frame_.settings();
     CalcDialogs& dialogs = dialogs_;
-    auto scale = [&v, &dialogs, &settings](Orientation orientation, Side side) {
-        return [&v, &dialogs, &settings, orientation, side] {
+    auto scale = [&dialogs, &settings](Orientation orientation, Side side) {
+        return [&dialogs, &settings, orientation, side](CalcView& v) {
             TransformByScale(v, dialogs, settings, orientation, side);
         };
     };
-    auto map = [&v, &dialogs, &settings](Orientation orientation, Side side) {
-        return [&v, &dialogs, &settings, orientation, side] {
+    auto map = [&dialogs, &settings](Orientation orientation, Side side) {
+        return [&dialogs, &settings, orientation, side](CalcView& v) {
             TransformByMap(v, dialogs, settings, orientation, side);
         };
     };
-    auto arithmetic = [&v, &dialogs, &settings](Orientation orientation, Side side) {
-        return [&v, &dialogs, &settings, orientation, side] {
+    auto arithmetic = [&dialogs, &settings](Orientation orientation, Side side) {
+        return [&dialogs, &settings, orientation, side](CalcView& v) {
             ArithmeticOfTwo(v, dialogs, settings, orientation, side);
         };
     };
+    auto sums = [](void (*operation)(CalcView&, Side), Side side) {
+        return [operation, side](CalcView& v) { operation(v, side); };
+    };
 
-    const EditorView& view = frame_.view();
-    addCommand(
-        "CalcModeSwitch", [this] { toggleMode(); },
-        [&view](CommandState& state) { state.checked = view.calcMode(); });
-    addCommand("CalcModeOff", [this] { toggleMode(); });
-    addCommand("CalcMode", [this] { toggleMode(); });
-    addCommand("CalcRangePick", [&v] { v.ToggleRangePick(); });
+    addPaneCommand(
+        "CalcModeSwitch", [this](CalcPane&) { toggleMode(); },
+        [this](CommandState& state) { state.checked = frame_.activeView().calcMode(); });
+    for (const char* key : {"CalcModeOff", "CalcMode"})
+        addPaneCommand(key, [this](CalcPane&) { toggleMode(); });
+    addCommand("CalcRangePick", [](CalcView& v) { v.ToggleRangePick(); });
 
-    addCommand(
-        "CalcSumRowsLeft", [&v] { SumRows(v, Side::Before); }, rowResults);
-    addCommand(
-        "CalcSumRowsRight", [&v] { SumRows(v, Side::After); }, rowResults);
-    addCommand(
-        "CalcMeanRowsLeft", [&v] { AverageRows(v, Side::Before); }, rowResults);
-    addCommand(
-        "CalcMeanRowsRight", [&v] { AverageRows(v, Side::After); }, rowResults);
-    addCommand(
-        "CalcSumColumnsTop", [&v] { SumColumns(v, Side::Before); }, columnResults);
-    addCommand(
-        "CalcSumColumnsBottom", [&v] { SumColumns(v, Side::After); }, columnResults);
-    addCommand(
-        "CalcMeanColumnsTop", [&v] { AverageColumns(v, Side::Before); }, columnResults);
-    addCommand(
-        "CalcMeanColumnsBottom", [&v] { AverageColumns(v, Side::After); }, columnResults);
+    const Allows rows = &CalcState::AllowsRowResults;
+    const Allows columns = &CalcState::AllowsColumnResults;
+    addCommand("CalcSumRowsLeft", sums(&SumRows, Side::Before), rows);
+    addCommand("CalcSumRowsRight", sums(&SumRows, Side::After), rows);
+    addCommand("CalcMeanRowsLeft", sums(&AverageRows, Side::Before), rows);
+    addCommand("CalcMeanRowsRight", sums(&AverageRows, Side::After), rows);
+    addCommand("CalcSumColumnsTop", sums(&SumColumns, Side::Before), columns);
+    addCommand("CalcSumColumnsBottom", sums(&SumColumns, Side::After), columns);
+    addCommand("CalcMeanColumnsTop", sums(&AverageColumns, Side::Before), columns);
+    addCommand("CalcMeanColumnsBottom", sums(&AverageColumns, Side::After), columns);
 
+    const Allows columnTransform = &CalcState::AllowsColumnTransform;
+    const Allows rowTransform = &CalcState::AllowsRowTransform;
     addCommand("CalcScaleColumnLeft", scale(Orientation::Columns, Side::Before), columnTransform);
     addCommand("CalcScaleColumnRight", scale(Orientation::Columns, Side::After), columnTransform);
     addCommand("CalcMapColumnLeft", map(Orientation::Columns, Side::Before), columnTransform);
@@ -111,86 +112,79 @@ void CalcController::registerCommands() {
     addCommand("CalcTwoColumnsRight", arithmetic(Orientation::Columns, Side::After));
     addCommand("CalcTwoRowsTop", arithmetic(Orientation::Rows, Side::Before));
     addCommand("CalcTwoRowsBottom", arithmetic(Orientation::Rows, Side::After));
-    addCommand("CalcRoundOff", [this] { SetRoundOff(state_, dialogs_, frame_.settings()); });
+    addPaneCommand("CalcRoundOff", [this](CalcPane& pane) {
+        SetRoundOff(pane.state(), dialogs_, frame_.settings());
+    });
 }
 
 void CalcController::registerEditingCommands() {
-    CalcView& v = view_;
-    const CalcState& s = state_;
-    auto rule = [&s](bool (CalcState::*allows)() const) {
-        return [&s, allows](CommandState& state) { state.enabled = (s.*allows)(); };
-    };
     SettingsStore& settings = frame_.settings();
     CalcDialogs& dialogs = dialogs_;
+    auto withDialogs = [&dialogs,
+                        &settings](void (*operation)(CalcView&, CalcDialogs&, SettingsStore&)) {
+        return [&dialogs, &settings, operation](CalcView& v) { operation(v, dialogs, settings); };
+    };
+    auto plain = [](void (*operation)(CalcView&)) {
+        return [operation](CalcView& v) { operation(v); };
+    };
 
-    addCommand("CalcSortRows", [&v, &dialogs, &settings] { SortRows(v, dialogs, settings); });
+    addCommand("CalcSortRows", withDialogs(&SortRows));
     addCommand("CalcRankOrNumber",
-               [&v, &dialogs, &settings] { RankOrNumber(v, dialogs, settings); });
-    addCommand(
-        "CalcDeviationScores", [&v] { InsertDeviationScores(v); },
-        rule(&CalcState::AllowsDeviationScores));
+               [&dialogs, &settings](CalcView& v) { RankOrNumber(v, dialogs, settings); });
+    addCommand("CalcDeviationScores", plain(&InsertDeviationScores),
+               &CalcState::AllowsDeviationScores);
 
-    addCommand("CalcCopyArea", [&v] { CopyArea(v); });
-    addCommand("CalcCutArea", [&v] { CutArea(v); });
-    addCommand(
-        "CalcPasteArea", [&v] { PasteArea(v); }, rule(&CalcState::AllowsPasteArea));
-    addCommand(
-        "CalcPasteAreaRepeat", [&v] { PasteAreaRepeat(v); }, rule(&CalcState::AllowsPasteRepeat));
-    addCommand(
-        "CalcClearArea", [&v] { ClearArea(v); }, rule(&CalcState::AllowsClearArea));
-    addCommand(
-        "CalcDeleteArea", [&v] { DeleteAreaCells(v); }, rule(&CalcState::AllowsDeleteArea));
-    addCommand(
-        "CalcInsertBlankCells", [&v] { InsertBlankCells(v); }, rule(&CalcState::AllowsBlankCells));
+    addCommand("CalcCopyArea", plain(&CopyArea));
+    addCommand("CalcCutArea", plain(&CutArea));
+    addCommand("CalcPasteArea", plain(&PasteArea), &CalcState::AllowsPasteArea);
+    addCommand("CalcPasteAreaRepeat", plain(&PasteAreaRepeat), &CalcState::AllowsPasteRepeat);
+    addCommand("CalcClearArea", plain(&ClearArea), &CalcState::AllowsClearArea);
+    addCommand("CalcDeleteArea", plain(&DeleteAreaCells), &CalcState::AllowsDeleteArea);
+    addCommand("CalcInsertBlankCells", plain(&InsertBlankCells), &CalcState::AllowsBlankCells);
 
-    addCommand("CalcInsertColumn", [&v] { InsertBlankCells(v); });
-    addCommand("CalcDeleteColumn", [&v] { DeleteColumns(v); });
-    addCommand("CalcCopyColumn", [&v] { CopyColumns(v); });
-    addCommand("CalcCutColumn", [&v] { CutColumns(v); });
-    addCommand(
-        "CalcInsertCopiedColumn", [&v] { InsertCopiedColumns(v); },
-        rule(&CalcState::AllowsInsertAtCaret));
+    addCommand("CalcInsertColumn", plain(&InsertBlankCells));
+    addCommand("CalcDeleteColumn", plain(&DeleteColumns));
+    addCommand("CalcCopyColumn", plain(&CopyColumns));
+    addCommand("CalcCutColumn", plain(&CutColumns));
+    addCommand("CalcInsertCopiedColumn", plain(&InsertCopiedColumns),
+               &CalcState::AllowsInsertAtCaret);
 
-    addCommand(
-        "CalcMakeTable", [&v, &dialogs, &settings] { MakeTable(v, dialogs, settings); },
-        rule(&CalcState::AllowsInsertAtCaret));
-    addCommand("CalcTableWidth", [this] { changeTableWidth(); });
+    addCommand("CalcMakeTable", withDialogs(&MakeTable), &CalcState::AllowsInsertAtCaret);
+    addPaneCommand("CalcTableWidth", [this](CalcPane&) { changeTableWidth(); });
 }
 
 // The width applies at once, in either mode; leaving or entering the mode
 // later sets the width of that mode again.
 void CalcController::changeTableWidth() {
-    state_.m_nTabWidth = frame_.view().tabWidth();
-    if (ChangeTableWidth(state_, dialogs_, frame_.settings()))
-        frame_.view().setTabWidth(state_.m_nTabWidth);
+    CalcPane* pane = activePane();
+    CalcState& state = pane->state();
+    state.m_nTabWidth = pane->view().tabWidth();
+    if (ChangeTableWidth(state, dialogs_, frame_.settings()))
+        pane->view().setTabWidth(state.m_nTabWidth);
 }
 
-// Leaving hands the keyboard to the window, which gives it straight back to
-// the view: the view keeps the focus either way.
+// The panes keep their modes alike: every text pane enters or leaves with
+// the active one. Leaving hands the keyboard to the window, which gives it
+// straight back to the view: the view keeps the focus either way.
 void CalcController::toggleMode() {
-    const CalcModeSetup setup = ToggleCalcMode(state_, frame_.settings());
-    EditorView& view = frame_.view();
-    view.setCalcMode(setup.calcMode, setup.wordWrap, setup.tabWidth, setup.lineNumberMode);
-    view.setFocus();
+    CalcPane* active = activePane();
+    const CalcModeSetup setup = ToggleCalcMode(active->state(), frame_.settings());
+    for (EditorView* view : frame_.views()) {
+        CalcPane* pane = CalcPane::of(*view);
+        if (!pane)
+            continue;
+        pane->state().m_bCalcMode = active->state().m_bCalcMode;
+        pane->state().m_nTabWidth = active->state().m_nTabWidth;
+        view->setCalcMode(setup.calcMode, setup.wordWrap, setup.tabWidth, setup.lineNumberMode);
+    }
+    active->view().setFocus();
 }
 
 void CalcController::onInitialUpdate() {
-    const EditorView& view = frame_.view();
-    ResetCalcState(state_, frame_.settings(), frame_.document().GetPathName());
-    state_.m_bCalcMode = view.calcMode();
-    state_.m_nTabWidth = view.tabWidth();
-}
-
-void CalcController::onMouseReleased(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return;
-    view_.OnLeftButtonUp();
-    frame_.view().refresh();
-}
-
-void CalcController::onKeyReleased(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Shift)
-        view_.OnShiftUp();
+    for (EditorView* view : frame_.views()) {
+        if (CalcPane* pane = CalcPane::of(*view))
+            pane->reset(frame_.settings(), frame_.document().GetPathName());
+    }
 }
 
 } // namespace tsk

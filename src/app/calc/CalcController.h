@@ -1,25 +1,21 @@
 #pragma once
 
-#include "calc/CalcOverlay.h"
+#include "CommandRouter.h"
 #include "calc/CalcState.h"
-#include "calc/CalcView.h"
-#include "calc/ControlCalcText.h"
 #include "calc/QtCalcDialogs.h"
 
 #include <QObject>
 #include <functional>
 
-class QKeyEvent;
-class QMouseEvent;
-
 namespace tsk {
 
+class CalcPane;
+class CalcView;
 class MainFrame;
-struct CommandState;
 
-// The calculation mode of the window's view: its state, the commands of the
-// calculation menus, the selection recorded on mouse and Shift release, and
-// the ruler and cell bars painted over the text.
+// The calculation mode of the window: a calculation pane for every text
+// pane, and the commands of the calculation menus, which act on the active
+// pane's state and selection.
 class CalcController : public QObject {
     Q_OBJECT
 
@@ -27,22 +23,21 @@ public:
     explicit CalcController(MainFrame& frame);
 
 private:
+    using Command = std::function<void(CalcView&)>;
+    using Allows = bool (CalcState::*)() const;
+
     void registerCommands();
     void registerEditingCommands();
     void changeTableWidth();
-    void addCommand(const char* key, std::function<void()> run,
-                    std::function<void(CommandState&)> rule = {});
+    void addCommand(const char* key, Command run, Allows allows = nullptr);
+    void addPaneCommand(const char* key, std::function<void(CalcPane&)> run,
+                        CommandRouter::UpdateRule rule = {});
+    CalcPane* activePane() const;
     void toggleMode();
     void onInitialUpdate();
-    void onMouseReleased(QMouseEvent* event);
-    void onKeyReleased(QKeyEvent* event);
 
     MainFrame& frame_;
-    CalcState state_;
-    ControlCalcText text_;
     QtCalcDialogs dialogs_;
-    CalcView view_;
-    CalcOverlay overlay_;
 };
 
 } // namespace tsk

@@ -1,7 +1,7 @@
 #include "calc/CalcOverlay.h"
 
-#include "EditorView.h"
 #include "calc/CalcMode.h"
+#include "view/EditorView.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "calc/ControlCalcText.h"
 
-#include "TextControlWidget.h"
 #include "document/Document.h"
 #include "prompt/Prompter.h"
+#include "view/TextControlWidget.h"
 
 namespace tsk {
 

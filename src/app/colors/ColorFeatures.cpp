@@ -1,8 +1,8 @@
-#include "EditorView.h"
 #include "Features.h"
-#include "MainFrame.h"
 #include "colors/ColorSettingsDialog.h"
 #include "document/Document.h"
+#include "frame/MainFrame.h"
+#include "view/EditorView.h"
 
 namespace tsk {
 

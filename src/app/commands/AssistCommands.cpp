@@ -1,6 +1,6 @@
-#include "MenuLayout.h"
 #include "assist/AssistMenus.h"
 #include "commands/CommandSpec.h"
+#include "frame/MenuLayout.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
-#include "MenuLayout.h"
 #include "commands/CommandSpec.h"
+#include "frame/MenuLayout.h"
 
 #include <array>
 

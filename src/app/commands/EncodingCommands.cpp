@@ -1,6 +1,6 @@
-#include "MenuLayout.h"
 #include "commands/CommandSpec.h"
 #include "commands/TexToolMenus.h"
+#include "frame/MenuLayout.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "MenuLayout.h"
 #include "commands/CommandSpec.h"
 #include "export/ExportMenus.h"
+#include "frame/MenuLayout.h"
 
 #include <array>
 

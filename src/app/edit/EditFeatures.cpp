@@ -1,9 +1,9 @@
 #include "edit/EditFeatures.h"
 
 #include "Features.h"
-#include "MainFrame.h"
 #include "edit/SearchController.h"
 #include "edit/UndoController.h"
+#include "frame/MainFrame.h"
 
 namespace tsk {
 

@@ -1,13 +1,13 @@
 #include "edit/SearchController.h"
 
 #include "CommandRouter.h"
-#include "EditorView.h"
-#include "IdleNotifier.h"
-#include "MainFrame.h"
 #include "document/Document.h"
 #include "edit/HistoryComboBox.h"
 #include "edit/SearchBar.h"
+#include "frame/IdleNotifier.h"
+#include "frame/MainFrame.h"
 #include "prompt/Prompter.h"
+#include "view/EditorView.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -179,7 +179,7 @@ void SearchController::moveFocus(Focus focus) {
     case Focus::Unchanged:
         break;
     case Focus::Pane:
-        frame_.view().setFocus();
+        frame_.textView().setFocus();
         break;
     case Focus::SearchField:
         shownBar().searchField()->setFocus();

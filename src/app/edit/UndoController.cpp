@@ -1,10 +1,10 @@
 #include "edit/UndoController.h"
 
 #include "CommandRouter.h"
-#include "EditorView.h"
-#include "IdleNotifier.h"
-#include "MainFrame.h"
 #include "document/DocumentView.h"
+#include "frame/IdleNotifier.h"
+#include "frame/MainFrame.h"
+#include "view/EditorView.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,11 +22,15 @@ bool isDeletionKey(const QKeyEvent* event) {
 } // namespace
 
 UndoController::UndoController(MainFrame& frame)
-    : QObject(&frame), frame_(frame), view_(&frame.view()), pane_(frame.view(), frame.document()),
-      store_(pane_) {
+    : QObject(&frame), frame_(frame), pane_(frame.view(), frame.document()), store_(pane_) {
     setObjectName(QStringLiteral("UndoController"));
+    frame.attachToViews([this](EditorView& view, ViewRole role) {
+        if (role == ViewRole::Text)
+            listenTo(view);
+    });
+    // The hints and the initial update concern the document: one view's
+    // reports are enough.
     EditorView& view = frame.view();
-    listenTo(view);
     connect(&view, &EditorView::hintReceived, this, &UndoController::hintReceived);
     connect(&view, &EditorView::initialUpdateDone, this, [this] { store_.Initialize(); });
     connect(&frame.idleNotifier(), &IdleNotifier::idle, this,
@@ -35,24 +39,19 @@ UndoController::UndoController(MainFrame& frame)
 }
 
 UndoController::~UndoController() {
-    if (view_)
-        view_->control().RemoveChangeListener(listenerId_);
-    if (second_)
-        second_->control().RemoveChangeListener(secondListenerId_);
+    for (auto& [view, id] : listeners_) {
+        if (view)
+            view->control().RemoveChangeListener(id);
+    }
 }
 
 void UndoController::listenTo(EditorView& view) {
     int id = view.control().AddChangeListener(
         [this, &view](const TextChange& change) { textChanged(view, change); });
-    (&view == view_ ? listenerId_ : secondListenerId_) = id;
+    listeners_.emplace_back(&view, id);
     view.addKeyFilter([this](QKeyEvent* event) { return keyPressed(event); });
     view.installEventFilter(this);
     connect(&view, &EditorView::keyReleased, this, &UndoController::keyReleased);
-}
-
-void UndoController::attachPane(EditorView& view) {
-    second_ = &view;
-    listenTo(view);
 }
 
 void UndoController::follow(EditorView& view) {

@@ -5,6 +5,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <utility>
+#include <vector>
 
 class QKeyEvent;
 
@@ -31,10 +33,9 @@ public:
     // Cuts the selection to the clipboard as one undo step of its own.
     void cut();
 
-    // A second editor pane of a split window: its changes go into the same
-    // history while it is the pane being edited.
-    void attachPane(EditorView& view);
-    // The pane that Undo, Redo, Cut, Copy, Paste and Find now work on.
+    // Every text pane's changes go into the one history while it is the pane
+    // being edited. Sets the pane that Undo, Redo, Cut, Copy, Paste and Find
+    // now work on.
     void follow(EditorView& view);
 
 protected:
@@ -50,12 +51,9 @@ private:
     bool hasSelection() const;
 
     MainFrame& frame_;
-    QPointer<EditorView> view_;
-    QPointer<EditorView> second_;
     ViewEditPane pane_;
     UndoStore store_;
-    int listenerId_ = 0;
-    int secondListenerId_ = 0;
+    std::vector<std::pair<QPointer<EditorView>, int>> listeners_;
     bool deletionKeyHeld_ = false;
 };
 

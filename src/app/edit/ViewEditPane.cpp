@@ -1,7 +1,7 @@
 #include "edit/ViewEditPane.h"
 
-#include "EditorView.h"
 #include "document/Document.h"
+#include "view/EditorView.h"
 
 #include <algorithm>
 

@@ -1,28 +1,33 @@
 #include "evaluator/EnterEvaluator.h"
 
-#include "EditorView.h"
-#include "IdleNotifier.h"
-#include "MainFrame.h"
+#include "frame/IdleNotifier.h"
+#include "frame/MainFrame.h"
 #include "settings/SettingsStore.h"
+#include "view/EditorView.h"
 
 #include <QKeyEvent>
 
 namespace tsk {
 
 EnterEvaluator::EnterEvaluator(MainFrame& frame)
-    : QObject(&frame), frame_(frame), text_(frame.view().control()), evaluator_(frame.prompter()) {
+    : QObject(&frame), frame_(frame), evaluator_(frame.prompter()) {
     setObjectName(QStringLiteral("EnterEvaluator"));
-    EditorView& view = frame.view();
-    connect(&view, &EditorView::initialUpdateDone, this, [this] { evaluator_.OnInitialUpdate(); });
-    connect(&view, &EditorView::keyReleased, this, &EnterEvaluator::onKeyReleased);
+    connect(&frame.view(), &EditorView::initialUpdateDone, this,
+            [this] { evaluator_.OnInitialUpdate(); });
+    frame.attachToViews([this](EditorView& view, ViewRole role) {
+        if (role == ViewRole::Text)
+            connect(&view, &EditorView::keyReleased, this,
+                    [this, &view](QKeyEvent* event) { onKeyReleased(view, event); });
+    });
 }
 
-void EnterEvaluator::onKeyReleased(QKeyEvent* event) {
+void EnterEvaluator::onKeyReleased(EditorView& view, QKeyEvent* event) {
     // A held key repeats as press/release pairs; only the real release counts.
     if (event->isAutoRepeat() || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter))
         return;
-    evaluator_.EvaluateOnEnter(text_, decimals());
-    frame_.view().refresh();
+    ControlEvaluatorText text(view.control());
+    evaluator_.EvaluateOnEnter(text, decimals());
+    view.refresh();
     frame_.idleNotifier().schedule();
 }
 

@@ -9,11 +9,12 @@ class QKeyEvent;
 
 namespace tsk {
 
+class EditorView;
 class MainFrame;
 
-// Evaluates the line just finished when Enter is released in the view, in
-// every mode. Owns the view's one evaluator, so a remembered formula lives
-// as long as the window.
+// Evaluates the line just finished when Enter is released in a text pane, in
+// every mode. Owns the window's one evaluator, so a remembered formula lives
+// as long as the window, whichever pane it was given in.
 class EnterEvaluator : public QObject {
     Q_OBJECT
 
@@ -23,12 +24,11 @@ public:
     Evaluator& evaluator() { return evaluator_; }
 
 private:
-    void onKeyReleased(QKeyEvent* event);
+    void onKeyReleased(EditorView& view, QKeyEvent* event);
     // Results use the decimals the calculation commands use.
     int decimals() const;
 
     MainFrame& frame_;
-    ControlEvaluatorText text_;
     Evaluator evaluator_;
 };
 

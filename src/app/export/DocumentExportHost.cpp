@@ -1,15 +1,20 @@
 #include "export/DocumentExportHost.h"
 
-#include "EditorView.h"
 #include "document/Document.h"
+#include "frame/MainFrame.h"
+#include "view/EditorView.h"
 
 #include <algorithm>
 #include <climits>
 
 namespace tsk {
 
-DocumentExportHost::DocumentExportHost(Document& document, EditorView& view)
-    : document_(document), view_(view) {}
+DocumentExportHost::DocumentExportHost(Document& document, MainFrame& frame)
+    : document_(document), frame_(frame) {}
+
+EditorView& DocumentExportHost::view() const {
+    return frame_.textView();
+}
 
 bool DocumentExportHost::isModified() const {
     return document_.IsModified();
@@ -24,11 +29,11 @@ std::string DocumentExportHost::pathName() const {
 }
 
 std::string DocumentExportHost::wholeText() const {
-    return view_.control().GetWindowText();
+    return view().control().GetWindowText();
 }
 
 bool DocumentExportHost::calcMode() const {
-    return view_.calcMode();
+    return view().calcMode();
 }
 
 bool DocumentExportHost::saveTextAs(const std::string& path, const std::string& text) {
@@ -37,11 +42,11 @@ bool DocumentExportHost::saveTextAs(const std::string& path, const std::string& 
     document_.SetPathName(path);
     // The page may outgrow the editor's limit; the document saves what the
     // view holds, so the view must hold the page whole while it is saved.
-    TextControl& control = view_.control();
+    TextControl& control = view().control();
     const int limit = control.GetLimitText();
     control.LimitText(static_cast<int>(std::min<std::size_t>(
         std::max<std::size_t>(text.size(), static_cast<std::size_t>(limit)), INT_MAX - 1)));
-    view_.setDocumentText(text);
+    view().setDocumentText(text);
     const bool saved = control.Text() == text && document_.OnSaveDocument(path);
     control.LimitText(limit);
     return saved;
@@ -49,9 +54,9 @@ bool DocumentExportHost::saveTextAs(const std::string& path, const std::string& 
 
 void DocumentExportHost::restoreDocument(const std::string& path, const std::string& text) {
     document_.SetPathName(path);
-    view_.setDocumentText(text);
+    view().setDocumentText(text);
     document_.SetModifiedFlag(false);
-    view_.OnInitialUpdate();
+    view().OnInitialUpdate();
 }
 
 void DocumentExportHost::refreshDocumentFileTime() {

@@ -6,12 +6,14 @@ namespace tsk {
 
 class Document;
 class EditorView;
+class MainFrame;
 
 // The export's view of the open document: the document object for the path,
 // the save question and the file writes, the editor view for the text.
 class DocumentExportHost : public ExportHost {
 public:
-    DocumentExportHost(Document& document, EditorView& view);
+    // The text is the text pane's, whichever pane that is when asked.
+    DocumentExportHost(Document& document, MainFrame& frame);
 
     bool isModified() const override;
     void offerToSave() override;
@@ -23,8 +25,10 @@ public:
     void refreshDocumentFileTime() override;
 
 private:
+    EditorView& view() const;
+
     Document& document_;
-    EditorView& view_;
+    MainFrame& frame_;
 };
 
 } // namespace tsk

@@ -1,7 +1,7 @@
 #include "export/HtmlExportController.h"
 
-#include "EditorView.h"
-#include "MainFrame.h"
+#include "frame/MainFrame.h"
+#include "view/EditorView.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -17,7 +17,7 @@ constexpr const char* kShortcutKey = "ExportHtmlHelp";
 } // namespace
 
 HtmlExportController::HtmlExportController(MainFrame& frame)
-    : QObject(&frame), frame_(frame), host_(frame.document(), frame.view()),
+    : QObject(&frame), frame_(frame), host_(frame.document(), frame),
       command_(host_, frame.prompter(), frame.processRunner(), frame.settings()) {
     setObjectName(QStringLiteral("HtmlExportController"));
     if (frame.english())
@@ -59,7 +59,7 @@ void HtmlExportController::takeExportKey() {
 
 void HtmlExportController::exportHtml() {
     command_.ExportHtml();
-    frame_.view().refresh();
+    frame_.textView().refresh();
     frame_.updateTitle();
 }
 

@@ -1,9 +1,9 @@
 #include "launch/LaunchController.h"
 
 #include "Features.h"
-#include "MainFrame.h"
 #include "document/Document.h"
 #include "document/SplitPath.h"
+#include "frame/MainFrame.h"
 #include "launch/LaunchMenus.h"
 #include "process/ProcessRunner.h"
 #include "prompt/Prompter.h"

@@ -1,19 +1,18 @@
 #include "panes/PaneSplitter.h"
 
-#include "EditorView.h"
-#include "MainFrame.h"
 #include "document/Document.h"
 #include "edit/EditFeatures.h"
 #include "edit/UndoController.h"
+#include "frame/IdleNotifier.h"
+#include "frame/MainFrame.h"
 #include "panes/LineJumpDialog.h"
 #include "settings/SettingsStore.h"
 #include "tex/EncodingController.h"
+#include "view/EditorView.h"
 #include "view/LineCountOverride.h"
 #include "view/LineJump.h"
 #include "view/WordSelection.h"
 
-#include <QApplication>
-#include <QScreen>
 #include <climits>
 #include <fstream>
 #include <iterator>
@@ -75,9 +74,8 @@ PaneSplitter::PaneSplitter(MainFrame& frame) : QSplitter(&frame), frame_(frame) 
     addWidget(&frame.view());
     frame.setCentralWidget(this);
     lastActive_ = &frame.view();
-    active_ = &frame.view();
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { keepCopiesAlike(now); });
+    connect(&frame, &MainFrame::activeViewChanged, this, &PaneSplitter::keepCopiesAlike);
+    connect(&frame.idleNotifier(), &IdleNotifier::idle, this, &PaneSplitter::keepSettingsAlike);
 }
 
 PaneSplitter* PaneSplitter::of(QWidget& frame) {
@@ -93,11 +91,12 @@ EditorView& PaneSplitter::textPane() const {
 }
 
 EditorView& PaneSplitter::activePane() const {
-    return other_ && active_ == other_ ? *other_ : frame_.view();
+    return frame_.activeView();
 }
 
+// The rows the panes really show, so that "half" fills half the window.
 int PaneSplitter::lineHeight() const {
-    int height = QFontMetrics(frame_.view().textFont()).boundingRect(QLatin1Char('M')).height();
+    int height = frame_.view().lineHeight();
     return height > 0 ? height : 18;
 }
 
@@ -139,7 +138,8 @@ void PaneSplitter::removeSecond(bool keepSecond, int scrollUp) {
     undoController(frame_).follow(view);
     other_ = nullptr;
     otherIsLog_ = false;
-    lastActive_ = active_ = &view;
+    lastActive_ = &view;
+    frame_.setActiveView(view);
     delete gone;
     restoreWordWrap();
     if (hadFocus)
@@ -147,22 +147,12 @@ void PaneSplitter::removeSecond(bool keepSecond, int scrollUp) {
     view.refresh();
 }
 
-EditorView* PaneSplitter::makePane(Side side) {
-    EditorView& view = frame_.view();
-    other_ = new EditorView(frame_.settings(), frame_.prompter(), frame_.document(),
-                            frame_.commandLine());
-    other_->setTextFont(view.textFont());
-    other_->control().SetTabStops(view.control().GetTabStops());
-    other_->control().SetWordWrap(view.control().IsWordWrap());
-    insertWidget(side == Side::First ? 0 : 1, other_);
+EditorView* PaneSplitter::makePane(ViewRole role) {
+    other_ = &frame_.createView(role);
+    otherIsLog_ = role == ViewRole::Log;
+    insertWidget(otherIsLog_ ? 0 : 1, other_);
     other_->show();
     return other_;
-}
-
-EditorView* PaneSplitter::makeTextPane() {
-    EditorView* pane = makePane(Side::Second);
-    undoController(frame_).attachPane(*pane);
-    return pane;
 }
 
 void PaneSplitter::split(Qt::Orientation orientation, int firstExtent) {
@@ -176,6 +166,12 @@ void PaneSplitter::split(Qt::Orientation orientation, int firstExtent) {
     for (int i = 0; i < count(); ++i)
         widget(i)->resize(orientation == Qt::Vertical ? QSize(width(), sizes()[i])
                                                       : QSize(sizes()[i], height()));
+}
+
+// What a pane's height spends besides its rows of text: its frame, a
+// horizontal scroll bar, the calculation ruler's row.
+int PaneSplitter::rowsChrome(const EditorView& pane) const {
+    return pane.height() - pane.viewport()->height() + pane.control().GetRect().top;
 }
 
 void PaneSplitter::restoreWordWrap() {
@@ -201,8 +197,8 @@ void PaneSplitter::splitRow() {
     LineCountOverride = top.control().GetLineCount();
     std::string text = top.control().GetWindowText();
     int rows = half();
-    EditorView* bottom = makeTextPane();
-    split(Qt::Vertical, rows * lineHeight() - 5);
+    EditorView* bottom = makePane(ViewRole::Text);
+    split(Qt::Vertical, rows * lineHeight() - 5 + rowsChrome(top));
     document.UpdateAllViews(bottom, hint::kCommon);
     bottom->setDocumentText(text);
     int bottomLine = top.control().GetFirstVisibleLine() + rows;
@@ -216,7 +212,7 @@ void PaneSplitter::splitRow() {
         placeCaret(top, caret);
         top.setFocus();
     }
-    active_ = lastActive_ = caretLine >= bottomLine ? bottom : &top;
+    activate(caretLine >= bottomLine ? *bottom : top);
 }
 
 void PaneSplitter::splitColumn() {
@@ -235,7 +231,7 @@ void PaneSplitter::splitColumn() {
     // Side by side, neither pane wraps; closing the split brings wrap back.
     left.control().SetWordWrap(false);
     LineCountOverride = left.control().GetLineCount();
-    EditorView* right = makeTextPane();
+    EditorView* right = makePane(ViewRole::Text);
     split(Qt::Horizontal, width() / 2 - 18);
     right->setDocumentText(text);
     int first = left.control().GetFirstVisibleLine();
@@ -243,7 +239,7 @@ void PaneSplitter::splitColumn() {
     placeCaret(*right, right->control().LineIndex(first));
     placeCaret(left, caret);
     left.setFocus();
-    active_ = lastActive_ = &left;
+    activate(left);
 }
 
 void PaneSplitter::logRow() {
@@ -287,8 +283,7 @@ void PaneSplitter::showLogPane(Qt::Orientation orientation) {
     int caret = text.control().GetSel().start;
     int rows = half();
     bool columns = orientation == Qt::Horizontal;
-    EditorView* log = makePane(Side::First);
-    otherIsLog_ = true;
+    EditorView* log = makePane(ViewRole::Log);
     log->viewport()->installEventFilter(this);
     split(orientation, columns ? width() / 2 - 3 : 2 * rows * lineHeight() / 3);
     log->control().SetReadOnly(true);
@@ -297,14 +292,10 @@ void PaneSplitter::showLogPane(Qt::Orientation orientation) {
     frame_.document().UpdateAllViews(&text, hint::kLogShown);
     if (columns)
         text.control().SetWordWrap(false);
-    int screenHeight = QApplication::primaryScreen()->availableGeometry().height();
-    int lines = log->control().GetLineCount();
-    log->control().LineScroll(0, columns ? lines - 2 * rows - 1
-                                         : lines - screenHeight / (3 * lineHeight()) - 2);
-    log->refresh();
+    scrollLogToEnd();
     placeCaret(text, caret);
     text.setFocus();
-    active_ = lastActive_ = &text;
+    activate(text);
 }
 
 void PaneSplitter::showLog(const std::string& text) {
@@ -331,11 +322,15 @@ std::string PaneSplitter::logPath() const {
     return compileTarget().file(".log");
 }
 
+// The log's last line at the bottom of the pane, or the whole log at the top
+// when it is shorter than the pane.
 void PaneSplitter::scrollLogToEnd() {
     if (!otherIsLog_)
         return;
     TextControl& log = other_->control();
-    log.LineScroll(0, log.GetLineCount() + log.GetClientHeight() / (2 * lineHeight()) - 3);
+    int rows = std::max(1, log.GetClientHeight() / other_->lineHeight());
+    int first = std::max(0, log.GetLineCount() - rows);
+    log.LineScroll(0, first - log.GetFirstVisibleLine());
     other_->refresh();
 }
 
@@ -388,19 +383,30 @@ bool PaneSplitter::eventFilter(QObject* watched, QEvent* event) {
     return QSplitter::eventFilter(watched, event);
 }
 
-void PaneSplitter::keepCopiesAlike(QWidget* focused) {
-    if (!other_ || (focused != other_ && focused != &frame_.view()))
+void PaneSplitter::activate(EditorView& pane) {
+    lastActive_ = &pane;
+    frame_.setActiveView(pane);
+}
+
+void PaneSplitter::keepCopiesAlike(EditorView& now) {
+    if (!other_ || otherIsLog_ || &now == lastActive_)
         return;
-    auto* now = static_cast<EditorView*>(focused);
-    active_ = now;
-    if (otherIsLog_ || now == lastActive_)
-        return;
-    undoController(frame_).follow(*now);
+    undoController(frame_).follow(now);
     ModifiedFlagKeeper keeper(frame_.document());
     frame_.document().MoveViewToEnd(lastActive_);
-    if (now->control().Text() != lastActive_->control().Text())
-        setTextKeepingTop(*now, lastActive_->control().GetWindowText());
-    lastActive_ = now;
+    if (now.control().Text() != lastActive_->control().Text())
+        setTextKeepingTop(now, lastActive_->control().GetWindowText());
+    lastActive_ = &now;
+}
+
+// The pane the user works in leads: the other takes its tab width, word wrap
+// and colouring at the next idle moment.
+void PaneSplitter::keepSettingsAlike() {
+    if (!other_ || otherIsLog_)
+        return;
+    EditorView& active = frame_.activeView();
+    EditorView& other = &active == other_ ? frame_.view() : *other_;
+    other.followSettingsOf(active);
 }
 
 void PaneSplitter::resizeEvent(QResizeEvent* event) {

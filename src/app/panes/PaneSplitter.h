@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/MainFrame.h"
 #include "tex/CompileTarget.h"
 
 #include <QSplitter>
@@ -9,7 +10,6 @@
 namespace tsk {
 
 class EditorView;
-class MainFrame;
 
 // The frame's client area: the editing view alone, two copies of the text in
 // rows or columns, or the compile target's log beside the text. The frame's
@@ -53,18 +53,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Side { First, Second };
-
     int lineHeight() const;
     int half() const;
+    int rowsChrome(const EditorView& pane) const;
     bool firstIsActive() const;
     void closeRows();
     void closeColumns();
     // Deletes the second pane; when it is the one kept, the frame's view takes
     // its text, caret and scroll position first.
     void removeSecond(bool keepSecond, int scrollUp);
-    EditorView* makePane(Side side);
-    EditorView* makeTextPane();
+    // The second pane: a text pane after the first, a log pane before it.
+    EditorView* makePane(ViewRole role);
     void split(Qt::Orientation orientation, int firstExtent);
     void restoreWordWrap();
     void showLogPane(Qt::Orientation orientation);
@@ -72,14 +71,15 @@ private:
     // The file the document compiles as, whose .log the log pane shows.
     CompileTarget compileTarget() const;
     std::string logPath() const;
-    void keepCopiesAlike(QWidget* focused);
+    void activate(EditorView& pane);
+    void keepCopiesAlike(EditorView& now);
+    void keepSettingsAlike();
     // A number double-clicked in the log selects that line of the text.
     void jumpFromLog();
 
     MainFrame& frame_;
     EditorView* other_ = nullptr;
     EditorView* lastActive_ = nullptr;
-    EditorView* active_ = nullptr;
     bool otherIsLog_ = false;
     std::uint32_t jumpLine_ = 0;
     bool jumpLogical_ = true;

@@ -1,6 +1,6 @@
 #include "Features.h"
-#include "MainFrame.h"
 #include "document/Document.h"
+#include "frame/MainFrame.h"
 #include "pdf/PdfPreviewController.h"
 #include "tex/TexController.h"
 

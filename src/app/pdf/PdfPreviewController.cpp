@@ -1,10 +1,8 @@
 #include "pdf/PdfPreviewController.h"
 
-#include "EditorView.h"
-#include "FrameBars.h"
-#include "MainFrame.h"
 #include "document/Document.h"
-#include "panes/PaneSplitter.h"
+#include "frame/FrameBars.h"
+#include "frame/MainFrame.h"
 #include "pdf/PdfPageView.h"
 #include "pdf/PdfPane.h"
 #include "prompt/Prompter.h"
@@ -14,6 +12,7 @@
 #include "tex/SyncTexNames.h"
 #include "tex/TexController.h"
 #include "tex/TexMessages.h"
+#include "view/EditorView.h"
 #include "view/LineJump.h"
 
 #include <QDockWidget>
@@ -54,10 +53,14 @@ PdfPreviewController::PdfPreviewController(MainFrame& frame, TexController& tex)
     tex_.pdfOutput().setPreview(this);
 
     connect(&pane_->view(), &PdfPageView::syncRequested, this, &PdfPreviewController::showSource);
-    connect(&frame.view(), &EditorView::mouseReleased, this, [this](QMouseEvent* event) {
-        if (shown_ && event->button() == Qt::LeftButton &&
-            (event->modifiers() & Qt::ControlModifier))
-            showInPdf();
+    frame.attachToViews([this](EditorView& view, ViewRole role) {
+        if (role != ViewRole::Text)
+            return;
+        connect(&view, &EditorView::mouseReleased, this, [this](QMouseEvent* event) {
+            if (shown_ && event->button() == Qt::LeftButton &&
+                (event->modifiers() & Qt::ControlModifier))
+                showInPdf();
+        });
     });
     connect(&frame.view(), &EditorView::initialUpdateDone, this, [this] {
         if (shown_)
@@ -109,9 +112,7 @@ void PdfPreviewController::showPdf(const std::string& pdfPath) {
 }
 
 EditorView& PdfPreviewController::textPane() const {
-    if (PaneSplitter* panes = PaneSplitter::of(frame_))
-        return panes->textPane();
-    return frame_.view();
+    return frame_.textView();
 }
 
 void PdfPreviewController::say(const char* japanese, const char* english) {

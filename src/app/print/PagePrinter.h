@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QtTextMetrics.h"
-#include "TextPainter.h"
 #include "export/print/PrintLayout.h"
+#include "view/QtTextMetrics.h"
+#include "view/TextPainter.h"
 
 #include <QFont>
 #include <string>

@@ -1,15 +1,14 @@
 #include "print/PrintController.h"
 
-#include "EditorView.h"
-#include "FontConversion.h"
-#include "FrameBars.h"
-#include "MainFrame.h"
 #include "document/Document.h"
 #include "export/print/PageGeometry.h"
 #include "export/print/PrintHeader.h"
-#include "panes/PaneSplitter.h"
+#include "frame/FrameBars.h"
+#include "frame/MainFrame.h"
 #include "prompt/Prompter.h"
 #include "settings/SettingsStore.h"
+#include "view/EditorView.h"
+#include "view/FontConversion.h"
 
 #include <QFontDialog>
 #include <QFontInfo>
@@ -47,8 +46,7 @@ PrintController::PrintController(MainFrame& frame)
 PrintController::~PrintController() = default;
 
 EditorView& PrintController::activeView() const {
-    PaneSplitter* panes = PaneSplitter::of(frame_);
-    return panes ? panes->activePane() : frame_.view();
+    return frame_.activeView();
 }
 
 int PrintController::marginChoice() const {

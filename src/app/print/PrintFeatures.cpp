@@ -1,7 +1,7 @@
-#include "EditorView.h"
 #include "Features.h"
-#include "MainFrame.h"
+#include "frame/MainFrame.h"
 #include "print/PrintController.h"
+#include "view/EditorView.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MenuLayout.h"
+#include "frame/MenuLayout.h"
 
 #include <vector>
 

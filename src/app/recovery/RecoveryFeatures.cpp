@@ -1,5 +1,5 @@
 #include "Features.h"
-#include "MainFrame.h"
+#include "frame/MainFrame.h"
 #include "recovery/RecoveryKeeper.h"
 
 namespace tsk {

@@ -1,13 +1,14 @@
 #include "recovery/RecoveryKeeper.h"
 
-#include "EditorView.h"
-#include "MainFrame.h"
 #include "document/Document.h"
+#include "frame/MainFrame.h"
 #include "prompt/Prompter.h"
 #include "settings/SettingsStore.h"
+#include "view/EditorView.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QPointer>
 #include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,14 +48,22 @@ std::string replaced(std::string text, std::string_view placeholder, const std::
 
 RecoveryKeeper::RecoveryKeeper(MainFrame& frame, std::string folder)
     : QObject(&frame), settings_(frame.settings()), prompter_(frame.prompter()),
-      document_(frame.document()), view_(frame.view()), writer_(RecoveryFolder(std::move(folder))) {
+      document_(frame.document()), frame_(frame), writer_(RecoveryFolder(std::move(folder))) {
     quiet_.setSingleShot(true);
     quiet_.setInterval(kQuietMs);
     deadline_.setSingleShot(true);
     deadline_.setInterval(kLongestDelayMs);
     connect(&quiet_, &QTimer::timeout, this, &RecoveryKeeper::writeNow);
     connect(&deadline_, &QTimer::timeout, this, &RecoveryKeeper::writeNow);
-    view_.control().AddChangeListener([this](const TextChange&) { onTextChanged(); });
+    // An edit in any text pane counts; the copy is of the pane being edited.
+    frame.attachToViews([this](EditorView& view, ViewRole role) {
+        if (role != ViewRole::Text)
+            return;
+        view.control().AddChangeListener([keeper = QPointer(this)](const TextChange&) {
+            if (keeper)
+                keeper->onTextChanged();
+        });
+    });
     watch_.setInterval(kWatchMs);
     connect(&watch_, &QTimer::timeout, this, &RecoveryKeeper::checkCopyStillWanted);
     connect(&frame, &MainFrame::documentOpened, this, &RecoveryKeeper::onDocumentOpened);
@@ -90,7 +99,7 @@ void RecoveryKeeper::writeNow() {
         discardOwnCopy();
         return;
     }
-    const TextControl& control = view_.control();
+    const TextControl& control = frame_.textView().control();
     RecoveryRecord record;
     record.documentPath = document_.GetPathName();
     record.fileSize = fileSize_;
@@ -196,12 +205,13 @@ std::string RecoveryKeeper::questionFor(const RecoveryRecord& record) const {
 }
 
 void RecoveryKeeper::recover(const RecoveryFolder::Offer& offer) {
-    view_.setDocumentText(offer.record.text);
+    EditorView& view = frame_.textView();
+    view.setDocumentText(offer.record.text);
     document_.SetModifiedFlag(true);
-    TextControl& control = view_.control();
+    TextControl& control = view.control();
     control.SetSel(offer.record.caret, offer.record.caret);
     control.ScrollCaret();
-    view_.refresh();
+    view.refresh();
     // The old copy goes only once ours holds the same text.
     if (enabled()) {
         writeNow();

@@ -50,7 +50,7 @@ private:
     SettingsStore& settings_;
     Prompter& prompter_;
     Document& document_;
-    EditorView& view_;
+    MainFrame& frame_;
     RecoveryWriter writer_;
     ProcessIdentity self_ = ProcessIdentity::self();
     QTimer quiet_;

@@ -1,10 +1,10 @@
 #include "tex/DocumentTexHost.h"
 
-#include "EditorView.h"
-#include "MainFrame.h"
 #include "document/Document.h"
+#include "frame/MainFrame.h"
 #include "panes/PaneSplitter.h"
 #include "tex/EncodingTags.h"
+#include "view/EditorView.h"
 
 namespace tsk {
 
@@ -44,7 +44,7 @@ void DocumentTexHost::scrollLogPaneToEnd() {
 }
 
 std::string DocumentTexHost::documentText() const {
-    return frame_.view().documentText();
+    return frame_.textView().documentText();
 }
 
 std::string DocumentTexHost::encodingTag() const {
@@ -56,11 +56,11 @@ CompileTarget DocumentTexHost::compileTarget() const {
 }
 
 void DocumentTexHost::updateAllViews(int hint) {
-    frame_.document().UpdateAllViews(&frame_.view(), hint);
+    frame_.document().UpdateAllViews(&frame_.textView(), hint);
 }
 
 void DocumentTexHost::focusEditingView() {
-    frame_.view().setFocus();
+    frame_.textView().setFocus();
 }
 
 } // namespace tsk

@@ -1,11 +1,11 @@
 #include "tex/EncodingController.h"
 
-#include "EditorView.h"
-#include "MainFrame.h"
-#include "MenuIndicators.h"
 #include "document/Document.h"
+#include "frame/MainFrame.h"
+#include "frame/MenuIndicators.h"
 #include "settings/InstallFolder.h"
 #include "tex/NkfOptions.h"
+#include "view/EditorView.h"
 
 #include <string>
 
@@ -17,8 +17,10 @@ EncodingController::EncodingController(MainFrame& frame)
       converter_(frame.document(), nkf_, frame.prompter(), frame.settings(),
                  EncodingTags::process(), frame.english()) {
     setObjectName(QStringLiteral("EncodingController"));
-    frame.view().convertEncoding = [this](bool afterRename) { onInitialUpdate(afterRename); };
-    connect(&frame.view(), &EditorView::hintReceived, this, &EncodingController::onHint);
+    // The document's set-up runs in the first pane; a later pane copies it.
+    firstView_ = &frame.view();
+    firstView_->convertEncoding = [this](bool afterRename) { onInitialUpdate(afterRename); };
+    connect(firstView_, &EditorView::hintReceived, this, &EncodingController::onHint);
     frame.document().reencodeAfterSave = [this](const std::string& path) {
         converter_.ReencodeAfterSave(path);
     };
@@ -27,7 +29,8 @@ EncodingController::EncodingController(MainFrame& frame)
 
 EncodingController::~EncodingController() {
     frame_.document().reencodeAfterSave = nullptr;
-    frame_.view().convertEncoding = nullptr;
+    if (firstView_)
+        firstView_->convertEncoding = nullptr;
 }
 
 void EncodingController::registerCommands() {
@@ -36,7 +39,7 @@ void EncodingController::registerCommands() {
     auto then = [this](auto action) {
         return [this, action] {
             action();
-            frame_.view().refresh();
+            frame_.textView().refresh();
             frame_.updateTitle();
         };
     };

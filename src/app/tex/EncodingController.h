@@ -4,9 +4,11 @@
 #include "tex/EncodingConverter.h"
 
 #include <QObject>
+#include <QPointer>
 
 namespace tsk {
 
+class EditorView;
 class MainFrame;
 
 // Connects the encoding conversion to the window: the reopen and encoding
@@ -30,6 +32,7 @@ private:
     void showTag();
 
     MainFrame& frame_;
+    QPointer<EditorView> firstView_;
     NkfRunner nkf_;
     EncodingConverter converter_;
 };

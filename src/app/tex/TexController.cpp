@@ -1,6 +1,6 @@
 #include "tex/TexController.h"
 
-#include "MainFrame.h"
+#include "frame/MainFrame.h"
 #include "prompt/Prompter.h"
 #include "settings/InstallFolder.h"
 #include "tex/ConsolePane.h"

@@ -1,5 +1,5 @@
 #include "Features.h"
-#include "MainFrame.h"
+#include "frame/MainFrame.h"
 #include "tex/EncodingController.h"
 #include "tex/TexController.h"
 #include "tex/TexToolsController.h"

@@ -1,18 +1,18 @@
 #include "tex/TexToolsController.h"
 
-#include "EditorView.h"
-#include "MainFrame.h"
-#include "MenuIndicators.h"
 #include "document/Document.h"
 #include "document/SplitPath.h"
 #include "edit/EditFeatures.h"
 #include "edit/UndoStore.h"
+#include "frame/MainFrame.h"
+#include "frame/MenuIndicators.h"
 #include "settings/InstallFolder.h"
 #include "settings/SettingsStore.h"
 #include "tex/AnotherFile.h"
 #include "tex/TexController.h"
 #include "tex/TexEditing.h"
 #include "tex/TexTemplates.h"
+#include "view/EditorView.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,13 +30,10 @@ std::string editorProgram() {
 
 TexToolsController::TexToolsController(MainFrame& frame, TexController& tex)
     : QObject(&frame), frame_(frame), tex_(tex),
-      text_(frame.view(), frame.document(), frame.prompter()),
       aux_(tex.runner(), frame.prompter(), frame.settings(), InstallFolder::current(),
            editorProgram(), AuxTools::DefaultTerminal(), frame.english()),
       backups_(frame.prompter(), frame.english()) {
     setObjectName(QStringLiteral("TexToolsController"));
-    text_.setAutoRecording = [&frame](bool on) { viewUndo(frame).SetAutoRecording(on); };
-    text_.recordSnapshot = [&frame] { viewUndo(frame).RecordSnapshot(); };
     registerEditingCommands();
     registerToolCommands();
     connect(&frame.view(), &EditorView::initialUpdateDone, this,
@@ -53,14 +50,21 @@ void TexToolsController::add(std::string_view key, std::function<void()> handler
         CommandRouter::Level::View, key,
         [this, handler = std::move(handler)] {
             handler();
-            frame_.view().refresh();
+            frame_.textView().refresh();
             frame_.updateTitle();
         },
         std::move(rule));
 }
 
+void TexToolsController::editText(const std::function<void(CalcText&)>& edit) {
+    ControlCalcText text(frame_.textView(), frame_.document(), frame_.prompter());
+    text.setAutoRecording = [this](bool on) { viewUndo(frame_).SetAutoRecording(on); };
+    text.recordSnapshot = [this] { viewUndo(frame_).RecordSnapshot(); };
+    edit(text);
+}
+
 bool TexToolsController::hasSelection() const {
-    TextSelection selection = frame_.view().control().GetSel();
+    TextSelection selection = frame_.activeView().control().GetSel();
     return selection.start < selection.end;
 }
 
@@ -71,18 +75,26 @@ std::string TexToolsController::documentFolder() const {
 void TexToolsController::registerEditingCommands() {
     auto selection = [this](CommandState& state) { state.enabled = hasSelection(); };
     for (const char* key : {"CommentSelection", "CommentSelectionContext"})
-        add(key, [this] { TexEditing::CommentSelection(text_); });
+        add(key, [this] { editText(&TexEditing::CommentSelection); });
     for (const char* key : {"UncommentSelection", "UncommentSelectionContext"})
         add(
-            key, [this] { TexEditing::UncommentSelection(text_); }, selection);
-    add("RemoveCommentLines",
-        [this] { TexEditing::RemoveAllCommentLines(text_, frame_.prompter(), frame_.english()); });
+            key, [this] { editText(&TexEditing::UncommentSelection); }, selection);
+    add("RemoveCommentLines", [this] {
+        editText([this](CalcText& text) {
+            TexEditing::RemoveAllCommentLines(text, frame_.prompter(), frame_.english());
+        });
+    });
     for (const TexTemplate& entry : TexTemplates::environments())
-        add(entry.key,
-            [this, entry] { TexEditing::InsertTemplate(text_, entry.text, entry.caretOffset); });
+        add(entry.key, [this, entry] {
+            editText([&entry](CalcText& text) {
+                TexEditing::InsertTemplate(text, entry.text, entry.caretOffset);
+            });
+        });
     add("TemplateDocument", [this] {
         const TexTemplate& document = TexTemplates::document(frame_.english());
-        TexEditing::InsertTemplate(text_, document.text, document.caretOffset);
+        editText([&document](CalcText& text) {
+            TexEditing::InsertTemplate(text, document.text, document.caretOffset);
+        });
     });
     add("RegisterTeXFile", [this] { registerAnotherFile(); });
     add(
@@ -101,7 +113,7 @@ void TexToolsController::registerEditingCommands() {
 
 void TexToolsController::registerToolCommands() {
     auto notEmpty = [this](CommandState& state) {
-        state.enabled = frame_.view().control().GetWindowTextLength() > 0;
+        state.enabled = frame_.activeView().control().GetWindowTextLength() > 0;
     };
     for (const char* key : {"WinTpic", "WinTpicContext"})
         add(key, [this] { aux_.LaunchWinTpic(documentFolder()); });
@@ -119,7 +131,7 @@ void TexToolsController::registerToolCommands() {
             CompileTarget::forDocument(frame_.document().GetPathName(), frame_.settings()).folder);
     });
     add(
-        "SearchWeb", [this] { aux_.SearchWeb(frame_.view().control().GetSelText()); },
+        "SearchWeb", [this] { aux_.SearchWeb(frame_.activeView().control().GetSelText()); },
         [this](CommandState& state) { state.enabled = hasSelection(); });
 }
 
@@ -132,6 +144,8 @@ void TexToolsController::registerAnotherFile() {
     AnotherFile::Register(frame_.prompter(), frame_.settings(), frame_.document().GetPathName(),
                           frame_.english());
     showMasterFile();
+    // A registered TeX file makes the document's colouring TeX-aware at once.
+    frame_.document().UpdateAllViews(nullptr, hint::kCommon);
 }
 
 void TexToolsController::releaseAnotherFile() {

@@ -36,10 +36,11 @@ private:
     void showMasterFile();
     std::string documentFolder() const;
     bool hasSelection() const;
+    // Runs an edit on the text pane, recorded as one undo step.
+    void editText(const std::function<void(CalcText&)>& edit);
 
     MainFrame& frame_;
     TexController& tex_;
-    ControlCalcText text_;
     AuxTools aux_;
     BackupCleaner backups_;
 };

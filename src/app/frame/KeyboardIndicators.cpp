@@ -1,4 +1,4 @@
-#include "KeyboardIndicators.h"
+#include "frame/KeyboardIndicators.h"
 
 #include <QGuiApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GlyphCache.h"
 #include "text/display/DisplayList.h"
+#include "view/GlyphCache.h"
 
 #include <QColor>
 #include <QFont>

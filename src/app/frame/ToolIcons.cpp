@@ -1,4 +1,4 @@
-#include "ToolIcons.h"
+#include "frame/ToolIcons.h"
 
 #include <map>
 

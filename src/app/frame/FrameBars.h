@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KeyboardIndicators.h"
+#include "frame/KeyboardIndicators.h"
 
 #include <QObject>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "FontConversion.h"
+#include "view/FontConversion.h"
 
 #include <QFontInfo>
 #include <algorithm>

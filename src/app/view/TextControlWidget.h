@@ -1,10 +1,10 @@
 #pragma once
 
-#include "PreeditLayout.h"
-#include "QtTextMetrics.h"
-#include "TextPainter.h"
 #include "text/TextControl.h"
 #include "text/display/DisplayList.h"
+#include "view/PreeditLayout.h"
+#include "view/QtTextMetrics.h"
+#include "view/TextPainter.h"
 
 #include <QAbstractScrollArea>
 #include <QTimer>

@@ -1,23 +1,23 @@
-#include "MainFrame.h"
+#include "frame/MainFrame.h"
 
 #include "AboutDialog.h"
 #include "CalculatorLauncher.h"
-#include "EditorView.h"
 #include "Features.h"
-#include "FrameBars.h"
-#include "FramePlacement.h"
-#include "IdleNotifier.h"
-#include "IndicatorPanes.h"
-#include "MenuLayout.h"
 #include "commands/CommandCatalog.h"
 #include "document/Document.h"
 #include "document/RecentFileList.h"
+#include "frame/FrameBars.h"
+#include "frame/FramePlacement.h"
+#include "frame/IdleNotifier.h"
+#include "frame/IndicatorPanes.h"
+#include "frame/MenuLayout.h"
 #include "panes/PaneSplitter.h"
 #include "prompt/Prompter.h"
 #include "settings/CommandLine.h"
 #include "settings/SettingsStore.h"
 #include "settings/WindowPlacement.h"
 #include "view/CaretMemory.h"
+#include "view/EditorView.h"
 #include "view/Navigation.h"
 #include "view/OpenDialogFilter.h"
 #include "view/WindowPlacementRules.h"
@@ -57,8 +57,13 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
       commandLine_(commandLine), english_(settings.GetProfileInt("Settings", "English", 0) != 0) {
     setObjectName(QStringLiteral("MainFrame"));
     placement_ = new FramePlacement(*this);
-    view_ = new EditorView(settings, prompter, document, commandLine, this);
-    setCentralWidget(view_);
+    setCentralWidget(&createView(ViewRole::Text));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (EditorView* view : views_) {
+            if (view == now)
+                setActiveView(*view);
+        }
+    });
     idle_ = new IdleNotifier(this);
     connect(idle_, &IdleNotifier::idle, this, &MainFrame::onIdle);
     connect(idle_, &IdleNotifier::shortcutPending, this, &MainFrame::updateActionStates);
@@ -80,6 +85,7 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
     installPrintFeatures(*this);
     installPdfFeatures(*this);
     createActions();
+    attachToViews([this](EditorView& view, ViewRole) { attachFrameToView(view); });
     bars_ = new FrameBars(*this);
     new IndicatorPanes(*this);
     buildMenus();
@@ -96,6 +102,64 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
 
 MainFrame::~MainFrame() {
     document_.onRecentFile = nullptr;
+    // The views go with the frame's widgets, after the frame's own members.
+    for (EditorView* view : views_)
+        disconnect(view, &QObject::destroyed, this, nullptr);
+}
+
+void MainFrame::attachToViews(ViewAttacher attacher) {
+    for (EditorView* view : std::vector<EditorView*>(views_))
+        attacher(*view, roleOf(*view));
+    attachers_.push_back(std::move(attacher));
+}
+
+EditorView& MainFrame::createView(ViewRole role) {
+    auto* view = new EditorView(settings_, prompter_, document_, commandLine_);
+    if (active_)
+        view->takeSetUpFrom(textView());
+    if (role == ViewRole::Log)
+        view->becomeLogView();
+    views_.push_back(view);
+    roles_[view] = role;
+    connect(view, &QObject::destroyed, this, [this, view] { forgetView(view); });
+    if (!active_)
+        active_ = view;
+    for (const ViewAttacher& attach : attachers_)
+        attach(*view, role);
+    return *view;
+}
+
+void MainFrame::forgetView(EditorView* view) {
+    std::erase(views_, view);
+    roles_.erase(view);
+    if (active_ == view && !views_.empty())
+        setActiveView(*views_.front());
+}
+
+ViewRole MainFrame::roleOf(const EditorView& view) const {
+    auto found = roles_.find(&view);
+    return found == roles_.end() ? ViewRole::Text : found->second;
+}
+
+EditorView& MainFrame::activeView() const {
+    return *active_;
+}
+
+void MainFrame::setActiveView(EditorView& view) {
+    if (active_ == &view)
+        return;
+    active_ = &view;
+    emit activeViewChanged(view);
+}
+
+EditorView& MainFrame::textView() const {
+    if (roleOf(*active_) == ViewRole::Text)
+        return *active_;
+    for (EditorView* view : views_) {
+        if (roleOf(*view) == ViewRole::Text)
+            return *view;
+    }
+    return *active_;
 }
 
 void MainFrame::registerCommands() {
@@ -137,9 +201,14 @@ void MainFrame::saveDocument(bool asNewName) {
 
 void MainFrame::registerViewCommands() {
     using Level = CommandRouter::Level;
-    EditorView* view = view_;
-    auto move = [view](void (*step)(TextControl&), bool vertical = false) {
-        return [view, step, vertical] { view->navigate(step, vertical); };
+    auto move = [this](void (*step)(TextControl&), bool vertical = false) {
+        return [this, step, vertical] { activeView().navigate(step, vertical); };
+    };
+    auto onView = [this](void (EditorView::*command)()) {
+        return [this, command] { (activeView().*command)(); };
+    };
+    auto checkedWhen = [this](bool (EditorView::*flag)() const) {
+        return [this, flag](CommandState& state) { state.checked = (activeView().*flag)(); };
     };
     router_.add(Level::View, "ToHead", move(&Navigation::ToHead));
     router_.add(Level::View, "ToEnd", move(&Navigation::ToEnd));
@@ -147,37 +216,41 @@ void MainFrame::registerViewCommands() {
     router_.add(Level::View, "ToLineEnd", move(&Navigation::ToLineEnd));
     router_.add(Level::View, "PageDown", move(&Navigation::PageDown, true));
     router_.add(Level::View, "PageUp", move(&Navigation::PageUp, true));
-    router_.add(Level::View, "Font", [view] { view->chooseFont(); });
-    router_.add(Level::View, "SelectAll", [view] { view->selectAll(); });
+    router_.add(Level::View, "Font", onView(&EditorView::chooseFont));
+    router_.add(Level::View, "SelectAll", onView(&EditorView::selectAll));
+    router_.add(Level::View, "WordWrap", onView(&EditorView::toggleWordWrap),
+                checkedWhen(&EditorView::wordWrap));
+    router_.add(Level::View, "TabStops", onView(&EditorView::changeTabStops),
+                [this](CommandState& state) { state.enabled = !activeView().calcMode(); });
+    router_.add(Level::View, "ReadOnly", onView(&EditorView::toggleReadOnly));
+    router_.add(Level::View, "CaretPosition", onView(&EditorView::toggleKeepCaretColumn),
+                checkedWhen(&EditorView::keepCaretColumn));
+    router_.add(Level::View, "Coloring", onView(&EditorView::toggleColouring),
+                checkedWhen(&EditorView::colouring));
     router_.add(
-        Level::View, "WordWrap", [view] { view->toggleWordWrap(); },
-        [view](CommandState& state) { state.checked = view->wordWrap(); });
+        Level::View, "PhysicalLineNo", onView(&EditorView::togglePhysicalLineNumbers),
+        [this](CommandState& state) { state.checked = activeView().lineNumberMode() == 1; });
     router_.add(
-        Level::View, "TabStops", [view] { view->changeTabStops(); },
-        [view](CommandState& state) { state.enabled = !view->calcMode(); });
-    router_.add(Level::View, "ReadOnly", [view] { view->toggleReadOnly(); });
-    router_.add(
-        Level::View, "CaretPosition", [view] { view->toggleKeepCaretColumn(); },
-        [view](CommandState& state) { state.checked = view->keepCaretColumn(); });
-    router_.add(
-        Level::View, "Coloring", [view] { view->toggleColouring(); },
-        [view](CommandState& state) { state.checked = view->colouring(); });
-    router_.add(
-        Level::View, "PhysicalLineNo", [view] { view->togglePhysicalLineNumbers(); },
-        [view](CommandState& state) { state.checked = view->lineNumberMode() == 1; });
-    router_.add(
-        Level::View, "LogicalLineNo", [view] { view->toggleLogicalLineNumbers(); },
-        [view](CommandState& state) { state.checked = view->lineNumberMode() == 2; });
-    router_.add(
-        Level::View, "RightClickMenu", [view] { view->toggleOwnContextMenu(); },
-        [view](CommandState& state) { state.checked = view->ownContextMenu(); });
-    view->insertMode = [this] { return bars_->insertMode(); };
-    connect(view, &EditorView::contextMenuWanted, this, &MainFrame::showContextMenu);
+        Level::View, "LogicalLineNo", onView(&EditorView::toggleLogicalLineNumbers),
+        [this](CommandState& state) { state.checked = activeView().lineNumberMode() == 2; });
+    router_.add(Level::View, "RightClickMenu", onView(&EditorView::toggleOwnContextMenu),
+                checkedWhen(&EditorView::ownContextMenu));
+}
+
+// The editor keys act in whichever pane has the focus.
+void MainFrame::attachFrameToView(EditorView& view) {
+    view.insertMode = [this] { return bars_->insertMode(); };
+    connect(&view, &EditorView::contextMenuWanted, this, &MainFrame::showContextMenu);
+    for (const CommandSpec& command : CommandCatalog::all()) {
+        if (command.editorKey)
+            view.addAction(action(std::string(command.key)));
+    }
 }
 
 void MainFrame::showContextMenu(const QPoint& globalPosition) {
     QMenu menu(this);
-    fillMenu(&menu, view_->calcMode() ? calcContextMenu(english_) : editingContextMenu(english_));
+    fillMenu(&menu,
+             activeView().calcMode() ? calcContextMenu(english_) : editingContextMenu(english_));
     updateActions(&menu);
     menu.exec(globalPosition);
 }
@@ -198,12 +271,10 @@ void MainFrame::createActions() {
             router_.execute(key);
             idle_->schedule();
         });
-        if (command.editorKey) {
+        if (command.editorKey)
             action->setShortcutContext(Qt::WidgetShortcut);
-            view_->addAction(action);
-        } else {
+        else
             addAction(action);
-        }
         actions_[key] = action;
     }
 }
@@ -305,7 +376,7 @@ bool MainFrame::openDocumentFile(const std::string& path) {
     if (!document_.OnOpenDocument(path))
         return false;
     document_.SetPathName(path);
-    view_->OnInitialUpdate();
+    view().OnInitialUpdate();
     updateTitle();
     idle_->schedule();
     emit documentOpened();
@@ -371,14 +442,11 @@ void MainFrame::onRecentFile(const std::string& path) {
 // From the pane the user worked in; with a log pane active, from the text
 // beside it.
 void MainFrame::saveCaretMemory() {
-    PaneSplitter* panes = PaneSplitter::of(*this);
-    EditorView* pane = panes ? &panes->activePane() : view_;
-    bool logActive = panes && pane == panes->logPane();
-    if (logActive) {
-        pane = &panes->textPane();
-        pane->setFocus();
-    }
-    CaretMemory::SaveFromPane(settings_, document_.GetPathName(), pane->control(), logActive);
+    bool logActive = roleOf(activeView()) == ViewRole::Log;
+    EditorView& pane = textView();
+    if (logActive)
+        pane.setFocus();
+    CaretMemory::SaveFromPane(settings_, document_.GetPathName(), pane.control(), logActive);
 }
 
 namespace {

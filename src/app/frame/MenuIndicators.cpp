@@ -1,6 +1,6 @@
-#include "MenuIndicators.h"
+#include "frame/MenuIndicators.h"
 
-#include "MainFrame.h"
+#include "frame/MainFrame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

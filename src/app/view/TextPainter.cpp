@@ -1,4 +1,4 @@
-#include "TextPainter.h"
+#include "view/TextPainter.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "TextControlWidget.h"
+#include "view/TextControlWidget.h"
 
-#include "ClipboardBytes.h"
 #include "sjis/Cp932Codec.h"
 #include "text/display/GutterNumbers.h"
+#include "view/ClipboardBytes.h"
 
 #include <QApplication>
 #include <QClipboard>

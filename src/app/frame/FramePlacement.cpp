@@ -1,4 +1,4 @@
-#include "FramePlacement.h"
+#include "frame/FramePlacement.h"
 
 #include "view/WindowPlacementRules.h"
 

@@ -5,8 +5,10 @@
 #include "settings/WindowPlacement.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -25,6 +27,10 @@ class SettingsStore;
 class CommandLine;
 struct MenuEntry;
 
+// What a view shows: the document's text, or a compile log beside it
+// (read only, never saved).
+enum class ViewRole { Text, Log };
+
 // The main window: menus and status bar built from the command tables of the
 // chosen language, the editor view, and the frame's own commands.
 class MainFrame : public QMainWindow {
@@ -38,7 +44,32 @@ public:
     ~MainFrame() override;
 
     CommandRouter& router() { return router_; }
-    EditorView& view() { return *view_; }
+    // The pane the window was made with. It stays while splits come and go,
+    // but nothing binds to it: features attach to every view, and commands
+    // act on the active one.
+    EditorView& view() { return *views_.front(); }
+
+    // Views are made here, and only here: the first pane, a second pane of a
+    // split, a log pane. A feature that keeps something per view (key hooks,
+    // assist state, calculation state, overlays, undo listeners) registers an
+    // attacher; it runs at once for every view made so far and then for each
+    // view made later, with the view's role. What it attaches should be owned
+    // by the view (a child object, a lambda on the view's signals), so it
+    // goes when the view goes.
+    using ViewAttacher = std::function<void(EditorView& view, ViewRole role)>;
+    void attachToViews(ViewAttacher attacher);
+    // A new view in `role`. A text view starts with the set-up of the active
+    // text view (calculation mode, wrap, tab width, line numbers, colouring).
+    EditorView& createView(ViewRole role);
+    const std::vector<EditorView*>& views() const { return views_; }
+    ViewRole roleOf(const EditorView& view) const;
+    // The pane that has or last had the focus: commands, the status bar and
+    // the idle pass read it.
+    EditorView& activeView() const;
+    void setActiveView(EditorView& view);
+    // The pane holding the text the user edits: the active pane, or beside a
+    // log the text pane.
+    EditorView& textView() const;
     SettingsStore& settings() { return settings_; }
     Prompter& prompter() { return prompter_; }
     Document& document() { return document_; }
@@ -62,6 +93,8 @@ public:
 signals:
     // A file was opened or a new document made in the window.
     void documentOpened();
+    // Another pane became the active one.
+    void activeViewChanged(EditorView& view);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -76,6 +109,8 @@ private:
     void updateActions(QMenu* menu);
     void registerCommands();
     void registerViewCommands();
+    void attachFrameToView(EditorView& view);
+    void forgetView(EditorView* view);
     void showContextMenu(const QPoint& globalPosition);
     void onIdle();
     void updateActionStates();
@@ -100,7 +135,10 @@ private:
     bool english_;
     CommandRouter router_;
     PosixProcessRunner processRunner_;
-    EditorView* view_;
+    std::vector<EditorView*> views_;
+    std::map<const EditorView*, ViewRole> roles_;
+    std::vector<ViewAttacher> attachers_;
+    EditorView* active_ = nullptr;
     IdleNotifier* idle_;
     std::map<std::string, QAction*> actions_;
     std::vector<QAction*> recentActions_;

@@ -1,6 +1,5 @@
-#include "EditorView.h"
+#include "view/EditorView.h"
 
-#include "FontConversion.h"
 #include "document/Document.h"
 #include "document/LineEnds.h"
 #include "document/SplitPath.h"
@@ -11,6 +10,7 @@
 #include "tex/CompileTarget.h"
 #include "text/display/GutterNumbers.h"
 #include "view/CaretMemory.h"
+#include "view/FontConversion.h"
 #include "view/HelpDocuments.h"
 #include "view/Navigation.h"
 #include "view/Overwrite.h"
@@ -155,6 +155,56 @@ void EditorView::OnInitialUpdate() {
     rememberedCaretX_ = control().GetCaretRect().left;
     refresh();
     emit initialUpdateDone();
+}
+
+void EditorView::takeSetUpFrom(const EditorView& other) {
+    viewLogFont_ = other.viewLogFont_;
+    setTextFont(other.textFont());
+    colours_ = other.colours_;
+    m_bCalcMode = other.m_bCalcMode;
+    m_bWordWrap = other.m_bWordWrap;
+    m_nTabWidth = other.m_nTabWidth;
+    m_bColouring = other.m_bColouring;
+    m_bLineMarker = other.m_bLineMarker;
+    m_nPrintMargin = other.m_nPrintMargin;
+    m_nYnc = other.m_nYnc;
+    m_bKeepCaretColumn = other.m_bKeepCaretColumn;
+    m_bOwnContextMenu = other.m_bOwnContextMenu;
+    control().SetTabStops(other.control().GetTabStops());
+    control().SetWordWrap(other.control().IsWordWrap());
+    control().SetReadOnly(other.control().IsReadOnly());
+    applyLineNumberMode(other.m_nLineNumMode);
+}
+
+void EditorView::followSettingsOf(const EditorView& leader) {
+    bool changed = false;
+    if (m_nTabWidth != leader.m_nTabWidth) {
+        m_nTabWidth = leader.m_nTabWidth;
+        control().SetTabStops(m_nTabWidth * 4);
+        changed = true;
+    }
+    if (control().IsWordWrap() != leader.control().IsWordWrap()) {
+        m_bWordWrap = leader.m_bWordWrap;
+        control().SetWordWrap(leader.control().IsWordWrap());
+        changed = true;
+    }
+    if (!leader.control().IsReadOnly() && m_bColouring != leader.m_bColouring) {
+        m_bColouring = leader.m_bColouring;
+        changed = true;
+    }
+    if (!changed)
+        return;
+    applyDisplaySettings();
+    refresh();
+}
+
+void EditorView::becomeLogView() {
+    control().SetReadOnly(true);
+    m_bWordWrap = 1;
+    control().SetWordWrap(true);
+    m_bColouring = 0;
+    m_bLineMarker = 0;
+    applyLineNumberMode(0);
 }
 
 void EditorView::applyVudHeader() {

@@ -1,4 +1,4 @@
-#include "PreeditLayout.h"
+#include "view/PreeditLayout.h"
 
 #include "sjis/Cp932Codec.h"
 

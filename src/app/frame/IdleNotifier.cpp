@@ -1,4 +1,4 @@
-#include "IdleNotifier.h"
+#include "frame/IdleNotifier.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,10 +1,10 @@
-#include "FrameBars.h"
+#include "frame/FrameBars.h"
 
-#include "EditorView.h"
-#include "MainFrame.h"
-#include "ToolIcons.h"
 #include "document/Document.h"
+#include "frame/MainFrame.h"
+#include "frame/ToolIcons.h"
 #include "settings/SettingsStore.h"
+#include "view/EditorView.h"
 #include "view/StatusTexts.h"
 #include "view/TexBarRule.h"
 
@@ -156,7 +156,7 @@ QLabel* FrameBars::addPane(const QString& sizingText) {
 void FrameBars::updateStatus() {
     updateIndicators();
     bool english = frame_.english();
-    const TextControl& control = frame_.view().control();
+    const TextControl& control = frame_.activeView().control();
     if (previewMode_) {
         position_->setText(QString::fromStdString(StatusTexts::PreviewMode(english)));
         return;

@@ -1,4 +1,4 @@
-#include "ClipboardBytes.h"
+#include "view/ClipboardBytes.h"
 
 #include <QApplication>
 #include <QClipboard>

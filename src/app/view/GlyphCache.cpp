@@ -1,4 +1,4 @@
-#include "GlyphCache.h"
+#include "view/GlyphCache.h"
 
 #include <QTextLayout>
 

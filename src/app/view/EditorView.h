@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TextControlWidget.h"
 #include "document/DocumentView.h"
 #include "view/LogFont.h"
+#include "view/TextControlWidget.h"
 
 #include <functional>
 #include <vector>
@@ -26,6 +26,16 @@ public:
 
     // Sets the view up for the document just opened or created.
     void OnInitialUpdate();
+    // A pane made beside `other` shows the same document the same way: font,
+    // calculation mode, wrap, tab width, line numbers, colouring.
+    void takeSetUpFrom(const EditorView& other);
+    // The pane beside the active one follows its tab width, word wrap and
+    // colouring switch.
+    void followSettingsOf(const EditorView& leader);
+    // A pane that shows a compile log: read only, wrapped, plain, no gutter.
+    void becomeLogView();
+    // The height of one row of text in pixels.
+    int lineHeight() const { return control().GetMetrics().lineHeight(); }
     void OnUpdate(DocumentView* sender, int hint) override;
     std::string documentText() const override { return control().GetWindowText(); }
     bool hasText() const override { return control().GetWindowTextLength() > 0; }

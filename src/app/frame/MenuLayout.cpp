@@ -1,4 +1,4 @@
-#include "MenuLayout.h"
+#include "frame/MenuLayout.h"
 
 #include "assist/AssistMenus.h"
 #include "commands/TexToolMenus.h"
