@@ -63,23 +63,26 @@ void keepBody(std::string& piece) {
     piece.erase(0, std::min(begin, piece.size()));
 }
 
-// Where a command name that begins at `start` ends: before a blank, a CR,
-// "$", a backslash, a closing brace or bracket, a parenthesis, punctuation
-// that separates arguments, or a digit; after "{", "[", "_" or "^", which
-// belong to the name.
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Where a command name that begins at `start` ends. As in TeX, a control word
+// is a run of ASCII letters: a Japanese character, digit, sign or blank after
+// it is ordinary text. A "*" before an argument ("section*{") stays with the
+// name, and one "{", "[", "_" or "^" right after it belongs to the name.
 std::size_t nameEnd(std::string_view piece, std::size_t start) {
-    constexpr std::string_view kEndsBefore = " \r$\\}]():;,=+-><";
-    constexpr std::string_view kEndsAfter = "{[_^";
-    for (std::size_t i = start; i < piece.size(); i = sjis::nextCharOffset(piece, i)) {
-        char c = piece[i];
-        if (sjis::nextCharOffset(piece, i) - i > 1)
-            continue;
-        if (kEndsBefore.find(c) != npos || (c >= '0' && c <= '9'))
-            return i;
-        if (kEndsAfter.find(c) != npos)
-            return i + 1;
-    }
-    return piece.size();
+    constexpr std::string_view kArgumentOpeners = "{[_^";
+    std::size_t end = start;
+    while (end < piece.size() && isLetter(piece[end]))
+        ++end;
+    if (end == start)
+        return start;
+    if (end + 1 < piece.size() && piece[end] == '*' && (piece[end + 1] == '{' || piece[end + 1] == '['))
+        ++end;
+    if (end < piece.size() && kArgumentOpeners.find(piece[end]) != npos)
+        ++end;
+    return end;
 }
 
 std::size_t lineEnd(std::string_view text, std::size_t from) {
