@@ -16,21 +16,11 @@ using assist::npos;
 
 namespace {
 
+constexpr std::string_view kBareBegin = "begin{";
 constexpr std::string_view kGroupLetters = "aAbBcCdDeEfFgGhHiIjJkKlLmMnNoOpPqQrRsStTuUvVwWxXyYzZ";
 
 int clampToInt(std::int64_t value) {
     return int(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
-}
-
-void makeLineFeedsCrLf(std::string& piece) {
-    std::string result;
-    result.reserve(piece.size() + piece.size() / 16);
-    for (std::size_t i = 0; i < piece.size(); ++i) {
-        if (piece[i] == '\n' && (i == 0 || piece[i - 1] != '\r'))
-            result += '\r';
-        result += piece[i];
-    }
-    piece = std::move(result);
 }
 
 // A "%" starts a comment even after a backslash. Every line can hold one, so
@@ -67,6 +57,16 @@ bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// An environment is counted under its own entry ("begin{itemize}"), so that
+// the environments rank by their uses and the bare "begin{" only gets the
+// uses whose environment name is not a plain word.
+std::size_t environmentEnd(std::string_view piece, std::size_t nameStart) {
+    std::size_t end = nameStart;
+    while (end < piece.size() && (isLetter(piece[end]) || piece[end] == '*'))
+        ++end;
+    return end > nameStart && end < piece.size() && piece[end] == '}' ? end + 1 : nameStart;
+}
+
 // Where a command name that begins at `start` ends. As in TeX, a control word
 // is a run of ASCII letters: a Japanese character, digit, sign or blank after
 // it is ordinary text. A "*" before an argument ("section*{") stays with the
@@ -82,7 +82,7 @@ std::size_t nameEnd(std::string_view piece, std::size_t start) {
         ++end;
     if (end < piece.size() && kArgumentOpeners.find(piece[end]) != npos)
         ++end;
-    return end;
+    return piece.substr(start, end - start) == kBareBegin ? environmentEnd(piece, end) : end;
 }
 
 std::size_t lineEnd(std::string_view text, std::size_t from) {
@@ -121,6 +121,21 @@ OldEntry takeOldEntry(std::string& oldList, const std::string& name) {
     return entry;
 }
 
+// Replaces by a blank every "\begin{" that does not open a named environment
+// and returns how many there were; the named ones count under their own entry.
+std::int64_t replaceBareBegins(std::string& piece) {
+    constexpr std::string_view kCommand = "\\begin{";
+    std::int64_t count = 0;
+    for (std::size_t at = findAt(piece, kCommand); at != npos; at = findAt(piece, kCommand, at + 1)) {
+        std::size_t nameStart = at + kCommand.size();
+        if (environmentEnd(piece, nameStart) == nameStart) {
+            piece.replace(at, kCommand.size(), " ");
+            ++count;
+        }
+    }
+    return count;
+}
+
 std::string countNames(std::string& oldList, std::string& piece) {
     std::string newList;
     const std::size_t bound = piece.size();
@@ -137,7 +152,8 @@ std::string countNames(std::string& oldList, std::string& piece) {
             continue;
         }
         std::string name = piece.substr(start, end - start);
-        std::int64_t count = assist::replaceAll(piece, "\\" + name, " ");
+        std::int64_t count = name == kBareBegin ? replaceBareBegins(piece)
+                                                : assist::replaceAll(piece, "\\" + name, " ");
         OldEntry old;
         old.text = name;
         if (!oldList.empty())
@@ -235,7 +251,7 @@ bool SjisLess(std::string_view left, std::string_view right) {
 }
 
 std::string CountCommands(std::string& oldList, std::string& piece) {
-    makeLineFeedsCrLf(piece);
+    assist::makeLineFeedsCrLf(piece);
     removeComments(piece);
     removeEscapedPairs(piece);
     keepBody(piece);

@@ -71,6 +71,16 @@ TEST_F(MakeCommandFileTest, AddsTheDocumentToTheOldListUnderTheSameNotes) {
     EXPECT_EQ(host.fileTimeRefreshes, 1);
 }
 
+TEST_F(MakeCommandFileTest, OldFileWithLineFeedsKeepsItsEntriesAndComesBackWithCrLf) {
+    dir.write("input_tex.mme", "my notes\n\\COMMANDS old\n%a old\nalpha\t473\n\n\n%b\nbeta\t2\n");
+    host.text = "\\begin{document}\n\\alpha\\alpha\n\\end{document}\n";
+    prompter.answers = {Answer::Yes};
+    run(true);
+    std::string expectedStart = "my notes\r\n" + CommandFileTexts::Markers(true) +
+                                "\r\nalpha\t475\r\n\r\n\r\n%A\r\n\r\n\r\n%b\r\nbeta\t2\r\n";
+    EXPECT_EQ(host.result.substr(0, expectedStart.size()), expectedStart);
+}
+
 TEST_F(MakeCommandFileTest, SuppliesNotesOfTheLanguageWhenTheFileHasNone) {
     host.text = "\\begin{document}\\section{a}\\end{document}";
     prompter.answers = {Answer::Yes};
