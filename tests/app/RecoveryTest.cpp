@@ -2,6 +2,10 @@
 #include "document/Document.h"
 #include "document/recovery/RecoveryFolder.h"
 #include "recovery/RecoveryKeeper.h"
+#include "view/StatusTexts.h"
+
+#include <QLabel>
+#include <QStatusBar>
 
 #include <QDir>
 #include <QProcess>
@@ -76,6 +80,14 @@ private:
         return ready && child.exitStatus() == QProcess::CrashExit;
     }
 
+    static bool statusShows(tsk::TsumikageApp& app, const std::string& text) {
+        for (QLabel* pane : app.frame().statusBar()->findChildren<QLabel*>()) {
+            if (pane->text() == QString::fromStdString(text))
+                return true;
+        }
+        return false;
+    }
+
     tsk::RecoveryRecord recordFor(const std::string& documentPath, int processId) const {
         tsk::RecoveryRecord record;
         record.documentPath = documentPath;
@@ -106,6 +118,8 @@ private slots:
                  expected);
         QCOMPARE(app->frame().view().control().GetSel().start, expected.size() - 1);
         QVERIFY(app->document().IsModified());
+        QTRY_VERIFY(statusShows(*app, tsk::StatusTexts::Size(false, int(expected.size()))));
+        QTRY_VERIFY(statusShows(*app, tsk::StatusTexts::Position(false, 1, 8, 12, 12)));
         QCOMPARE(readFile(path("paper.tex")), QByteArray("\x95\x5c\r\n"));
 
         app->frame().router().execute("FileSave");

@@ -1,6 +1,7 @@
 #include "recovery/RecoveryKeeper.h"
 
 #include "EditorView.h"
+#include "IdleNotifier.h"
 #include "MainFrame.h"
 #include "document/Document.h"
 #include "prompt/Prompter.h"
@@ -47,7 +48,8 @@ std::string replaced(std::string text, std::string_view placeholder, const std::
 
 RecoveryKeeper::RecoveryKeeper(MainFrame& frame, std::string folder)
     : QObject(&frame), settings_(frame.settings()), prompter_(frame.prompter()),
-      document_(frame.document()), view_(frame.view()), writer_(RecoveryFolder(std::move(folder))) {
+      document_(frame.document()), view_(frame.view()),
+      idle_(frame.idleNotifier()), writer_(RecoveryFolder(std::move(folder))) {
     quiet_.setSingleShot(true);
     quiet_.setInterval(kQuietMs);
     deadline_.setSingleShot(true);
@@ -202,6 +204,8 @@ void RecoveryKeeper::recover(const RecoveryFolder::Offer& offer) {
     control.SetSel(offer.record.caret, offer.record.caret);
     control.ScrollCaret();
     view_.refresh();
+    // No key has come since the load: the status bar still shows the file.
+    idle_.schedule();
     // The old copy goes only once ours holds the same text.
     if (enabled()) {
         writeNow();

@@ -12,6 +12,7 @@ namespace tsk {
 
 class Document;
 class EditorView;
+class IdleNotifier;
 class MainFrame;
 class Prompter;
 class SettingsStore;
@@ -51,6 +52,7 @@ private:
     Prompter& prompter_;
     Document& document_;
     EditorView& view_;
+    IdleNotifier& idle_;
     RecoveryWriter writer_;
     ProcessIdentity self_ = ProcessIdentity::self();
     QTimer quiet_;
