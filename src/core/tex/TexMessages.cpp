@@ -102,6 +102,12 @@ const TexMessage kMakeIndexError = {
     "何かエラーがあります。実行ファイル \"mendex.exe\" を \"makeindex.exe\" にしてしまったとか。",
     "There are some erros !! Eg. Selected \"makeindex.exe\" instead of \"mendex.exe\"."};
 
+const TexMessage kIndexStyleMissing = {
+    "索引スタイルファイル \"%s\" が見つかりません。\nMakeIndex のオプションをメニューの [TeX] → "
+    "[索引作成オプション] で直すか、スタイルファイルを文書のフォルダーに置いて下さい。",
+    "The index style file \"%s\" was not found. \nCorrect the MakeIndex options by [TeX] -> "
+    "[MakeIndex Options] in the menu, or put the style file in the document's folder."};
+
 const TexMessage kMakeIndexCannotStart = {"MakeIndex が起動できません。",
                                           "Can't execute MakeIndex (mendex.exe) !!"};
 

@@ -31,6 +31,8 @@ extern const TexMessage kBibTeXCannotStart;
 extern const TexMessage kBibTeXChoose;
 extern const TexMessage kMakeIndexError;
 extern const TexMessage kMakeIndexCannotStart;
+// MakeIndex failed and a style file its options name is nowhere to be found.
+extern const TexMessage kIndexStyleMissing;
 extern const TexMessage kMakeIndexChoose;
 
 extern const TexMessage kLaTeXWarning;

@@ -3,6 +3,7 @@
 #include "process/ProcessRunner.h"
 #include "prompt/Prompter.h"
 #include "settings/SettingsStore.h"
+#include "tex/IndexStyle.h"
 #include "tex/PaperSizes.h"
 #include "tex/TexDialogs.h"
 #include "tex/TexMessages.h"
@@ -37,6 +38,8 @@ struct TexTools::AuxTool {
     const TexMessage& error;
     const TexMessage& cannotStart;
     const TexMessage& choose;
+    // A failure's own cause, when the tool can tell it; empty otherwise.
+    std::string (TexTools::*explainFailure)() const;
 };
 
 TexTools::TexTools(SettingsStore& settings, Prompter& prompter, ProcessRunner& runner,
@@ -170,7 +173,7 @@ bool TexTools::runAuxTool(const AuxTool& tool, const std::vector<std::string>& a
     if (stopped())
         return false;
     if (result != -1) {
-        say(tool.error);
+        sayFailure(tool, tool.error);
         return false;
     }
     value = contains(values_.tex, "platex") ? tool.platexFallback : tool.otherFallback;
@@ -186,15 +189,30 @@ bool TexTools::runAuxTool(const AuxTool& tool, const std::vector<std::string>& a
         }
         if (stopped())
             return false;
-        say(i + 1 < knownFolders_.size() ? tool.choose : tool.error);
+        sayFailure(tool, i + 1 < knownFolders_.size() ? tool.choose : tool.error);
         return false;
     }
     say(tool.cannotStart);
     if ((this->*tool.chooser)() && run(value, arguments) == 0)
         return true;
     if (!stopped())
-        say(tool.error);
+        sayFailure(tool, tool.error);
     return false;
+}
+
+void TexTools::sayFailure(const AuxTool& tool, const TexMessage& otherwise) {
+    std::string cause = tool.explainFailure ? (this->*tool.explainFailure)() : std::string();
+    if (cause.empty())
+        say(otherwise);
+    else
+        prompter_.message(cause);
+}
+
+std::string TexTools::missingIndexStyleText() const {
+    std::string style = IndexStyle::MissingStyle(values_.mkIdxOpt, target_.folder, runner_);
+    if (style.empty())
+        return {};
+    return formatTexMessage(texmsg::kIndexStyleMissing.get(english_), style);
 }
 
 bool TexTools::RunBibTeX() {
@@ -205,7 +223,8 @@ bool TexTools::RunBibTeX() {
                                 &TexTools::ChooseBibTeX,
                                 texmsg::kBibTeXError,
                                 texmsg::kBibTeXCannotStart,
-                                texmsg::kBibTeXChoose};
+                                texmsg::kBibTeXChoose,
+                                nullptr};
     return runAuxTool(bibTeX, {baseArgument()});
 }
 
@@ -217,11 +236,12 @@ bool TexTools::RunMakeIndex() {
                                    &TexTools::ChooseMakeIndex,
                                    texmsg::kMakeIndexError,
                                    texmsg::kMakeIndexCannotStart,
-                                   texmsg::kMakeIndexChoose};
+                                   texmsg::kMakeIndexChoose,
+                                   &TexTools::missingIndexStyleText};
     if (stopped())
         return false;
     if (values_.mkIdxNvr == 0)
-        MakeIndexOptions();
+        MakeIndexOptions(target_.folder);
     // mendex names its output after the text before the argument's last
     // dot, so "./-doc" or "a.b" would give ".ind" or "a.ind": name the file.
     auto arguments = splitAtBlanks(values_.mkIdxOpt);
@@ -342,9 +362,10 @@ void TexTools::ChangeInputFile() {
     write("inputname", *chosen);
 }
 
-bool TexTools::MakeIndexOptions() {
+bool TexTools::MakeIndexOptions(const std::string& documentFolder) {
     MakeIndexOptionsData data;
-    data.options = settings_.GetProfileString(kSection, "MkIdxOpt", kDefaultMkIdxDialogOptions);
+    data.options = settings_.GetProfileString(kSection, "MkIdxOpt",
+                                              IndexStyle::OfferedOptions(documentFolder));
     data.never = settings_.GetProfileInt(kSection, "MkIdxNvr", 0);
     if (!dialogs_.makeIndexOptions(data))
         return false;
