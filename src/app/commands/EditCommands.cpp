@@ -10,7 +10,7 @@ std::span<const CommandSpec> editCommands() {
         {"Undo", 32992, 32994, "元に戻す (&Z) \tCtrl+&Z", "Undo (&Z) \tCtrl+&Z", "Ctrl+Z",
          "Ctrl+Z"},
         {"Redo", 32996, 32995, "先へ戻す (&Y) \tCtrl+&Y", "Undo Forward (&Y) \tCtrl+&Y", "Ctrl+Y",
-         "Ctrl+Y"},
+         "Ctrl+Y", {}, {}, false, {}, "Undo Foward (&Y) \tCtrl+&Y"},
         {"Cut", 57635, 57638, "切り取り (&X) \tCtrl+&X", "Cut (&X) \tCtrl+&X", "Ctrl+X", "Ctrl+X"},
         {"Copy", 57634, 57639, "ｺﾋﾟｰ (&C) \tCtrl+&C", "Copy (&C) \tCtrl+&C", "Ctrl+C", "Ctrl+C"},
         {"Paste", 57637, 57648, "貼り付け (&V) \tCtrl+&V", "Paste (&V) \tCtrl+&V", "Ctrl+V",
