@@ -4,6 +4,7 @@
 #include "calc/ControlCalcText.h"
 #include "tex/AuxTools.h"
 #include "tex/BackupCleaner.h"
+#include "tex/BackupPresence.h"
 
 #include <QObject>
 #include <functional>
@@ -42,6 +43,7 @@ private:
     ControlCalcText text_;
     AuxTools aux_;
     BackupCleaner backups_;
+    BackupPresence backupPresence_;
 };
 
 } // namespace tsk
