@@ -5,6 +5,7 @@
 #include "MainFrame.h"
 #include "assist/AssistKeyMapping.h"
 #include "assist/CommandFile.h"
+#include "assist/CommandFileLocation.h"
 #include "assist/CompletionListPopup.h"
 #include "assist/DocumentCommandFileHost.h"
 #include "assist/MakeCommandFile.h"
@@ -71,8 +72,8 @@ bool AssistController::texTarget() const {
 }
 
 std::string AssistController::commandFilePath() const {
-    return frame_.settings().GetProfileString(kSection, "inputname",
-                                              InstallFolder::current() + "/input_tex.mme");
+    return frame_.settings().GetProfileString(
+        kSection, "inputname", CommandFileLocation::DefaultPath(InstallFolder::current()));
 }
 
 std::string AssistController::readCommandFile() {

@@ -1,5 +1,6 @@
 #include "tex/TexTools.h"
 
+#include "assist/CommandFileLocation.h"
 #include "process/ProcessRunner.h"
 #include "prompt/Prompter.h"
 #include "settings/SettingsStore.h"
@@ -55,7 +56,7 @@ TexTools::TexTools(SettingsStore& settings, Prompter& prompter, ProcessRunner& r
     values_.mkIdxOpt = settings_.GetProfileString(kSection, "MkIdxOpt", "");
     values_.mkIdxNvr = settings_.GetProfileInt(kSection, "MkIdxNvr", 0);
     values_.inputName =
-        settings_.GetProfileString(kSection, "inputname", instDir_ + "/input_tex.mme");
+        settings_.GetProfileString(kSection, "inputname", CommandFileLocation::DefaultPath(instDir_));
 }
 
 void TexTools::setRunTarget(const CompileTarget& target, const std::string& kanjiEncoding) {
@@ -348,7 +349,7 @@ void TexTools::ChangeTeXCompiler() {
 void TexTools::ChangeInputFile() {
     if (prompter_.message(texmsg::kChangeInputFile.get(english_), MessageButtons::OkCancel) !=
         Answer::Ok) {
-        values_.inputName = instDir_ + "/input_tex.mme";
+        values_.inputName = CommandFileLocation::DefaultPath(instDir_);
         settings_.WriteProfileString(kSection, "inputname", std::nullopt);
         return;
     }
