@@ -24,6 +24,7 @@ extern const TexMessage kChangeCompiler;
 extern const TexMessage kChooseDviPdf;
 extern const TexMessage kChooseBibTeX;
 extern const TexMessage kChooseMakeIndex;
+// "%s" twice: the install folder, then the default command file.
 extern const TexMessage kChangeInputFile;
 
 extern const TexMessage kBibTeXError;

@@ -347,8 +347,10 @@ void TexTools::ChangeTeXCompiler() {
 }
 
 void TexTools::ChangeInputFile() {
-    if (prompter_.message(texmsg::kChangeInputFile.get(english_), MessageButtons::OkCancel) !=
-        Answer::Ok) {
+    std::string question = formatTexMessage(
+        formatTexMessage(texmsg::kChangeInputFile.get(english_), instDir_),
+        CommandFileLocation::DefaultPath(instDir_));
+    if (prompter_.message(question, MessageButtons::OkCancel) != Answer::Ok) {
         values_.inputName = CommandFileLocation::DefaultPath(instDir_);
         settings_.WriteProfileString(kSection, "inputname", std::nullopt);
         return;

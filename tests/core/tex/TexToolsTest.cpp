@@ -381,7 +381,10 @@ TEST_F(TexToolsTest, ChangeInputFile) {
     world.prompter.fileChoices = {std::nullopt};
     world.tools().ChangeInputFile();
     EXPECT_EQ(world.tools().values().inputName, "/x/a.mme");
-    EXPECT_EQ(world.prompter.messages[0].text, texmsg::kChangeInputFile.japanese);
+    EXPECT_EQ(world.prompter.messages[0].text,
+              "TeX の入力支援補助ファイル input_tex.mme を変更します。\n\"/opt/tsumikage\" "
+              "以外に置いた場合や、ファイル名を変更した場合など\nここでそのファイルを選択して下さい"
+              "。キャンセルすればデフォルトの\n\"/opt/tsumikage/input_tex.mme\" に戻ります。");
 
     world.prompter.answers = {Answer::Ok};
     world.prompter.fileChoices = {std::string("/y/b.mme")};
