@@ -4,11 +4,10 @@
 #include "recovery/RecoveryKeeper.h"
 #include "view/StatusTexts.h"
 
-#include <QLabel>
-#include <QStatusBar>
-
 #include <QDir>
+#include <QLabel>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <signal.h>
 #include <sys/wait.h>

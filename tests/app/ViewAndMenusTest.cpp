@@ -228,9 +228,8 @@ private slots:
         for (int english : {0, 1}) {
             tsk::SettingsStore(QFile::encodeName(dir_.filePath("settings.json")).toStdString())
                 .WriteProfileInt("Settings", "English", english);
-            auto app =
-                startActiveApp({QFile::encodeName(dir_.filePath("own.tex")).toStdString()},
-                               prompter_, dir_.filePath("settings.json"));
+            auto app = startActiveApp({QFile::encodeName(dir_.filePath("own.tex")).toStdString()},
+                                      prompter_, dir_.filePath("settings.json"));
             QVERIFY(app);
             tsk::EditorView& view = app->frame().view();
             QTest::keyClicks(&view, "x");
@@ -245,12 +244,13 @@ private slots:
                     QVERIFY(found->isEnabled());
                 }
                 for (QAction* action : menu.actions()) {
-                    QList<QAction*> inner = action->menu() ? action->menu()->actions()
-                                                           : QList<QAction*>{action};
+                    QList<QAction*> inner =
+                        action->menu() ? action->menu()->actions() : QList<QAction*>{action};
                     for (QAction* item : inner) {
                         if (!item->isSeparator())
-                            labels << item->text().section(QLatin1Char('\t'), 0, 0).remove(
-                                          QLatin1Char('&'));
+                            labels << item->text()
+                                          .section(QLatin1Char('\t'), 0, 0)
+                                          .remove(QLatin1Char('&'));
                     }
                 }
                 actionNamed(menu, "Redo")->trigger();

@@ -48,8 +48,8 @@ std::string replaced(std::string text, std::string_view placeholder, const std::
 
 RecoveryKeeper::RecoveryKeeper(MainFrame& frame, std::string folder)
     : QObject(&frame), settings_(frame.settings()), prompter_(frame.prompter()),
-      document_(frame.document()), view_(frame.view()),
-      idle_(frame.idleNotifier()), writer_(RecoveryFolder(std::move(folder))) {
+      document_(frame.document()), view_(frame.view()), idle_(frame.idleNotifier()),
+      writer_(RecoveryFolder(std::move(folder))) {
     quiet_.setSingleShot(true);
     quiet_.setInterval(kQuietMs);
     deadline_.setSingleShot(true);

@@ -78,7 +78,8 @@ std::size_t nameEnd(std::string_view piece, std::size_t start) {
         ++end;
     if (end == start)
         return start;
-    if (end + 1 < piece.size() && piece[end] == '*' && (piece[end + 1] == '{' || piece[end + 1] == '['))
+    if (end + 1 < piece.size() && piece[end] == '*' &&
+        (piece[end + 1] == '{' || piece[end + 1] == '['))
         ++end;
     if (end < piece.size() && kArgumentOpeners.find(piece[end]) != npos)
         ++end;
@@ -126,7 +127,8 @@ OldEntry takeOldEntry(std::string& oldList, const std::string& name) {
 std::int64_t replaceBareBegins(std::string& piece) {
     constexpr std::string_view kCommand = "\\begin{";
     std::int64_t count = 0;
-    for (std::size_t at = findAt(piece, kCommand); at != npos; at = findAt(piece, kCommand, at + 1)) {
+    for (std::size_t at = findAt(piece, kCommand); at != npos;
+         at = findAt(piece, kCommand, at + 1)) {
         std::size_t nameStart = at + kCommand.size();
         if (environmentEnd(piece, nameStart) == nameStart) {
             piece.replace(at, kCommand.size(), " ");

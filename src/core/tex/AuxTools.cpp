@@ -74,10 +74,10 @@ void AuxTools::LaunchWinTpic(const std::string& documentFolder) {
     const std::string program = instDir_ + "/WinTpic/wtpic";
     if (isExecutableFile(program) && runner_.startDetached({program, {}, documentFolder, {}}))
         return;
-    prompter_.message(english_ ? "Failed to find WinTpic (wtpic) !\n Please install as [" +
-                                     program + "]"
-                               : "TeX 用描画ソフト WinTpic がありません！\n " + program +
-                                     " にインストールして下さい。");
+    prompter_.message(english_
+                          ? "Failed to find WinTpic (wtpic) !\n Please install as [" + program + "]"
+                          : "TeX 用描画ソフト WinTpic がありません！\n " + program +
+                                " にインストールして下さい。");
 }
 
 void AuxTools::showDescription() {
@@ -96,7 +96,8 @@ std::string AuxTools::personalDictionary() const {
     if (wordList && *wordList)
         return wordList;
     const char* home = std::getenv("HOME");
-    return std::string(home ? home : "") + (m_nSplDic == 1 ? "/.ispell_american" : "/.ispell_british");
+    return std::string(home ? home : "") +
+           (m_nSplDic == 1 ? "/.ispell_american" : "/.ispell_british");
 }
 
 std::string AuxTools::spellScript() const {

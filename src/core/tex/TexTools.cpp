@@ -55,8 +55,8 @@ TexTools::TexTools(SettingsStore& settings, Prompter& prompter, ProcessRunner& r
     values_.mkIdx = settings_.GetProfileString(kSection, "MkIdx", kDefaultMkIdx);
     values_.mkIdxOpt = settings_.GetProfileString(kSection, "MkIdxOpt", "");
     values_.mkIdxNvr = settings_.GetProfileInt(kSection, "MkIdxNvr", 0);
-    values_.inputName =
-        settings_.GetProfileString(kSection, "inputname", CommandFileLocation::DefaultPath(instDir_));
+    values_.inputName = settings_.GetProfileString(kSection, "inputname",
+                                                   CommandFileLocation::DefaultPath(instDir_));
 }
 
 void TexTools::setRunTarget(const CompileTarget& target, const std::string& kanjiEncoding) {
@@ -347,9 +347,9 @@ void TexTools::ChangeTeXCompiler() {
 }
 
 void TexTools::ChangeInputFile() {
-    std::string question = formatTexMessage(
-        formatTexMessage(texmsg::kChangeInputFile.get(english_), instDir_),
-        CommandFileLocation::DefaultPath(instDir_));
+    std::string question =
+        formatTexMessage(formatTexMessage(texmsg::kChangeInputFile.get(english_), instDir_),
+                         CommandFileLocation::DefaultPath(instDir_));
     if (prompter_.message(question, MessageButtons::OkCancel) != Answer::Ok) {
         values_.inputName = CommandFileLocation::DefaultPath(instDir_);
         settings_.WriteProfileString(kSection, "inputname", std::nullopt);

@@ -1,5 +1,6 @@
-#include "support/TempDir.h"
 #include "tex/BackupPresence.h"
+
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

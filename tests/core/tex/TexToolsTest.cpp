@@ -306,10 +306,10 @@ TEST_F(TexToolsTest, OptionsBoxOffersTheExampleOnlyWhenItsStyleIsThere) {
 struct StyleCase {
     const char* name;
     const char* options;
-    const char* inFolder;  // a file written to the document's folder, or null
-    int lookupExit;        // kpsewhich's answer
+    const char* inFolder; // a file written to the document's folder, or null
+    int lookupExit;       // kpsewhich's answer
     bool english;
-    const char* expected;  // the message MakeIndex's failure shows
+    const char* expected; // the message MakeIndex's failure shows
 };
 
 class MakeIndexFailureTest : public ::testing::TestWithParam<StyleCase> {};
