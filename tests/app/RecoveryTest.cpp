@@ -117,13 +117,32 @@ private slots:
                  expected);
         QCOMPARE(app->frame().view().control().GetSel().start, expected.size() - 1);
         QVERIFY(app->document().IsModified());
-        QTRY_VERIFY(statusShows(*app, tsk::StatusTexts::Size(false, int(expected.size()))));
-        QTRY_VERIFY(statusShows(*app, tsk::StatusTexts::Position(false, 1, 8, 12, 12)));
         QCOMPARE(readFile(path("paper.tex")), QByteArray("\x95\x5c\r\n"));
 
         app->frame().router().execute("FileSave");
         QCOMPARE(readFile(path("paper.tex")), expected);
         QTRY_COMPARE(recoveryFileCount(), 0);
+    }
+
+    // The question is a modal box: the idle pass after the load runs while it
+    // shows, and the recovered text must still be what the status bar counts.
+    void statusBarCountsTheRecoveredText() {
+        writeFile(path("status.tex"), "0123456789");
+        QVERIFY(typeAndKill(path("status.tex")));
+        prompter_.answers = {tsk::Answer::Yes};
+        prompter_.whileShown = [] { QTest::qWait(50); };
+        auto app = start(path("status.tex"));
+        prompter_.whileShown = nullptr;
+        QVERIFY(app);
+        QCOMPARE(prompter_.messages.size(), std::size_t(1));
+        QTest::qWait(100);
+        const tsk::TextControl& control = app->frame().view().control();
+        QCOMPARE(control.GetWindowTextLength(), int(10 + kTypedSjis.size()));
+        int caret = control.GetSel().start;
+        int line = control.LineFromChar(caret);
+        QVERIFY(statusShows(*app, tsk::StatusTexts::Size(false, control.GetWindowTextLength())));
+        QVERIFY(statusShows(*app, tsk::StatusTexts::Position(
+                                      false, line, caret - control.LineIndex(line), caret, caret)));
     }
 
     void killedUntitledDocumentIsRecovered() {

@@ -127,19 +127,19 @@ TEST_F(SortRowsTest, ReversedRowNumbersSortTheSameRows) {
 }
 
 TEST_F(SortRowsTest, CaretOnTheEmptyLastLineSortsNoEmptyRowIn) {
-    const std::string table = "b2\r\na3\r\nc1\r\nd3\r\n";
+    const std::string table = "b\t2\r\na\t3\r\nc\t1\r\nd\t3\r\n";
     load(table);
     const int end = static_cast<int>(table.size());
     text.SetSel(end, end);
-    dialogs.sort = SortChoice{0, 5, 4, false, false};
+    dialogs.sort = SortChoice{1, 5, 4, false, true};
     SortRows(view, dialogs, settings);
     ASSERT_TRUE(dialogs.shownSort);
     EXPECT_EQ(dialogs.shownSort->firstRow, 5);
     EXPECT_EQ(dialogs.shownSort->lastRow, 4);
     EXPECT_EQ(text.text(), table);
-    dialogs.sort = SortChoice{0, 1, 5, false, false};
+    dialogs.sort = SortChoice{1, 1, 5, false, true};
     SortRows(view, dialogs, settings);
-    EXPECT_EQ(text.text(), "a3\r\nb2\r\nc1\r\nd3\r\n");
+    EXPECT_EQ(text.text(), "c\t1\r\nb\t2\r\nd\t3\r\na\t3\r\n");
 }
 
 TEST_F(SortRowsTest, CancelChangesNothing) {

@@ -320,8 +320,11 @@ TEST_F(CompileIntegrationTest, IndexStyleThatIsNotThereIsNamedAsTheCause) {
     build();
     std::filesystem::remove(dir.path() / "doc.ind");
     compile();
-    EXPECT_EQ(prompter.messageTexts(),
-              Names{formatTexMessage(texmsg::kIndexStyleMissing.japanese, "myindex")});
+    // Each run of MakeIndex that fails says so.
+    Names messages = prompter.messageTexts();
+    ASSERT_FALSE(messages.empty());
+    for (const std::string& message : messages)
+        EXPECT_EQ(message, formatTexMessage(texmsg::kIndexStyleMissing.japanese, "myindex"));
 }
 
 // The error comes after the first page is out, so a DVI file is written.
