@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "assist/CommandFileLocation.h"
 #include "assist/CompletionListPopup.h"
 #include "document/Document.h"
 #include "settings/InstallFolder.h"
@@ -306,6 +307,37 @@ private slots:
         QVERIFY(text().contains("\r\n%e\r\nemph{\t2\r\n"));
         QVERIFY(text().contains("\r\n%s\r\nsection{\t9\r\nsubsection{\t9\r\n"));
         QCOMPARE(prompter_.messages.size(), std::size_t(2));
+    }
+
+    // Installed from a package, the install folder cannot be written: the new
+    // list goes to the user's folder, the message says so, Save writes it
+    // there, and it is the list read from then on.
+    void makeCommandFileForAnInstalledProgramSavesInTheUsersFolder() {
+        QVERIFY(open("doc.tex", "\\begin{document}\\emph{x}\\emph{y}\\end{document}"));
+        const std::string shipped = tsk::InstallFolder::current();
+        const QByteArray data = QFile::encodeName(dir_.filePath(QStringLiteral("data")));
+        const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", data);
+        tsk::InstallFolder::setCurrent("/nonexistent/share/tsumikage");
+        prompter_.answers = {tsk::Answer::Yes};
+        app_->frame().action("MakeInputFile")->trigger();
+        idle();
+        const std::string userFile = data.toStdString() + "/Rinkado/Tsumikage/input_tex.mme";
+        QCOMPARE(QString::fromStdString(app_->document().GetPathName()),
+                 QString::fromStdString(userFile));
+        QVERIFY(
+            prompter_.messages.back().ends_with("\n" + data.toStdString() + "/Rinkado/Tsumikage"));
+        app_->frame().router().execute("FileSave");
+        QByteArray saved = readFile(QString::fromStdString(userFile));
+        QVERIFY(saved.contains("\r\n%e\r\nemph{\t2\r\n"));
+        QCOMPARE(QString::fromStdString(
+                     tsk::CommandFileLocation::DefaultPath(tsk::InstallFolder::current())),
+                 QString::fromStdString(userFile));
+        tsk::InstallFolder::setCurrent(shipped);
+        if (oldData.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", oldData);
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -29,11 +30,15 @@ class RecordingRunner : public tsk::ProcessRunner {
 public:
     std::vector<tsk::ProcessSpec> started;
     std::vector<std::string> opened;
+    std::vector<tsk::ProcessSpec> waitedFor;
     bool canStart = true;
 
     int runAndWait(const tsk::ProcessSpec&) override { return -1; }
-    tsk::HiddenResult runHidden(const tsk::ProcessSpec&, std::chrono::milliseconds) override {
-        return {};
+    // An opener that waits: exit status 0 when it found a browser.
+    tsk::HiddenResult runHidden(const tsk::ProcessSpec& launch,
+                                std::chrono::milliseconds) override {
+        waitedFor.push_back(launch);
+        return {tsk::HiddenOutcome::Finished, canStart ? 0 : 3, {}};
     }
     bool startDetached(const tsk::ProcessSpec& launch) override {
         started.push_back(launch);
@@ -248,10 +253,55 @@ private slots:
         QCOMPARE(QString::fromStdString(prompter_.messages.back()), message);
         if (published.startsWith("8303")) {
             std::string site = server.versionUrl().substr(0, server.versionUrl().rfind('/'));
-            QCOMPARE(runner_.opened, std::vector<std::string>{site + "/TsumikageVUp.zip"});
+            QVERIFY(!runner_.waitedFor.empty());
+            QCOMPARE(runner_.waitedFor.front().arguments,
+                     std::vector<std::string>{site + "/TsumikageVUp.zip"});
+            QCOMPARE(runner_.waitedFor.size(), std::size_t(browserStarts ? 1 : 3));
         } else {
-            QVERIFY(runner_.opened.empty());
+            QVERIFY(runner_.waitedFor.empty());
         }
+        QCOMPARE(app->frame().isVisible(), !closes);
+    }
+
+    // The real runner and an opener that finds no browser, as xdg-open does
+    // on a system without one: the editor stays and says so.
+    void updateCheckWaitsForTheOpenersVerdict_data() {
+        QTest::addColumn<QByteArray>("openerExit");
+        QTest::addColumn<bool>("closes");
+        QTest::addRow("no method found") << QByteArray("3") << false;
+        QTest::addRow("opened") << QByteArray("0") << true;
+    }
+
+    void updateCheckWaitsForTheOpenersVerdict() {
+        QFETCH(QByteArray, openerExit);
+        QFETCH(bool, closes);
+        VersionServer server("8303\r\n");
+        QVERIFY(server.isListening());
+        tsk::SettingsStore(stdPath("settings.json"))
+            .WriteProfileString("Settings", "UpdateURL", server.versionUrl());
+        QString bin = dir_.filePath(QStringLiteral("openers"));
+        QDir().mkpath(bin);
+        QString opener = bin + QStringLiteral("/opener");
+        QString marker = dir_.filePath(QStringLiteral("asked"));
+        writeFile(opener, "#!/bin/sh\n/bin/sleep 0.3\necho \"$1\" > '" + QFile::encodeName(marker) +
+                              "'\nexit " + openerExit + "\n");
+        QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin));
+        qputenv("TSUMIKAGE_OPEN", QFile::encodeName(opener));
+        auto app = start({stdPath("a.tex")});
+        QVERIFY(app);
+        auto* launch = app->frame().findChild<tsk::LaunchController*>();
+        QVERIFY(launch);
+        launch->setProcessRunner(app->frame().processRunner());
+        trigger(*app, "UpdateCheck");
+        qputenv("PATH", oldPath);
+        qunsetenv("TSUMIKAGE_OPEN");
+        QVERIFY(readFile(marker).startsWith("http://127.0.0.1:"));
+        const tsk::UpdateCheck check("", "", false);
+        QCOMPARE(QString::fromStdString(prompter_.messages.back()),
+                 QString::fromStdString(closes ? check.judge("8303").message
+                                               : check.noBrowserMessage()));
         QCOMPARE(app->frame().isVisible(), !closes);
     }
 

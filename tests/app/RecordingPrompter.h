@@ -3,6 +3,7 @@
 #include "prompt/Prompter.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,10 +16,14 @@ public:
     std::deque<std::optional<std::string>> fileChoices;
     std::vector<std::string> messages;
     int beeps = 0;
+    // Runs while a message "shows", as the event loop of a modal box would.
+    std::function<void()> whileShown;
 
     using tsk::Prompter::message;
     tsk::Answer message(const tsk::MessageRequest& request) override {
         messages.push_back(request.text);
+        if (whileShown)
+            whileShown();
         if (answers.empty())
             return tsk::Answer::Ok;
         tsk::Answer answer = answers.front();

@@ -2,9 +2,12 @@
 #include "document/Document.h"
 #include "document/recovery/RecoveryFolder.h"
 #include "recovery/RecoveryKeeper.h"
+#include "view/StatusTexts.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <signal.h>
 #include <unistd.h>
@@ -67,6 +70,14 @@ private:
         return ready && child.exitStatus() == QProcess::CrashExit;
     }
 
+    static bool statusShows(tsk::TsumikageApp& app, const std::string& text) {
+        for (QLabel* pane : app.frame().statusBar()->findChildren<QLabel*>()) {
+            if (pane->text() == QString::fromStdString(text))
+                return true;
+        }
+        return false;
+    }
+
     tsk::RecoveryRecord recordFor(const std::string& documentPath, int processId) const {
         tsk::RecoveryRecord record;
         record.documentPath = documentPath;
@@ -102,6 +113,27 @@ private slots:
         app->frame().router().execute("FileSave");
         QCOMPARE(readFile(path("paper.tex")), expected);
         QTRY_COMPARE(recoveryFileCount(), 0);
+    }
+
+    // The question is a modal box: the idle pass after the load runs while it
+    // shows, and the recovered text must still be what the status bar counts.
+    void statusBarCountsTheRecoveredText() {
+        writeFile(path("status.tex"), "0123456789");
+        QVERIFY(typeAndKill(path("status.tex")));
+        prompter_.answers = {tsk::Answer::Yes};
+        prompter_.whileShown = [] { QTest::qWait(50); };
+        auto app = start(path("status.tex"));
+        prompter_.whileShown = nullptr;
+        QVERIFY(app);
+        QCOMPARE(prompter_.messages.size(), std::size_t(1));
+        QTest::qWait(100);
+        const tsk::TextControl& control = app->frame().view().control();
+        QCOMPARE(control.GetWindowTextLength(), int(10 + kTypedSjis.size()));
+        int caret = control.GetSel().start;
+        int line = control.LineFromChar(caret);
+        QVERIFY(statusShows(*app, tsk::StatusTexts::Size(false, control.GetWindowTextLength())));
+        QVERIFY(statusShows(*app, tsk::StatusTexts::Position(
+                                      false, line, caret - control.LineIndex(line), caret, caret)));
     }
 
     void killedUntitledDocumentIsRecovered() {

@@ -30,14 +30,17 @@ QString plainLabel(std::string_view text) {
     return label.simplified();
 }
 
-void collectLabels(const std::vector<tsk::MenuEntry>& entries, bool english, QStringList& labels) {
+// A right-click menu shows some commands with texts of their own.
+void collectLabels(const std::vector<tsk::MenuEntry>& entries, bool english, QStringList& labels,
+                   bool context = false) {
     for (const tsk::MenuEntry& entry : entries) {
         if (entry.kind == tsk::MenuEntry::Kind::Popup) {
             labels << plainLabel(entry.text);
-            collectLabels(entry.children, english, labels);
+            collectLabels(entry.children, english, labels, context);
         } else if (entry.kind == tsk::MenuEntry::Kind::Command) {
             if (const tsk::CommandSpec* command = tsk::CommandCatalog::find(entry.text))
-                labels << plainLabel(command->text(english));
+                labels << plainLabel(context ? command->contextText(english)
+                                             : command->text(english));
         }
     }
 }
@@ -83,8 +86,8 @@ private slots:
             decoded(shipped(tsk::HelpDocuments::CalculationHelp(english))).simplified();
         QStringList labels;
         collectLabels(tsk::mainMenu(english), english, labels);
-        collectLabels(tsk::editingContextMenu(english), english, labels);
-        collectLabels(tsk::calcContextMenu(english), english, labels);
+        collectLabels(tsk::editingContextMenu(english), english, labels, true);
+        collectLabels(tsk::calcContextMenu(english), english, labels, true);
         QStringList missing;
         for (const QString& label : labels) {
             if (!label.isEmpty() && !manual.contains(label) && !missing.contains(label))

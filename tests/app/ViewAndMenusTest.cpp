@@ -213,6 +213,53 @@ private slots:
             QVERIFY2(keys.contains(QLatin1String(key)), key);
     }
 
+    void rightClickItemsCarryTheirOwnTextsAndRunTheirCommands() {
+        struct Expected {
+            const char* key;
+            const char* japanese;
+            const char* english;
+        };
+        const Expected expected[] = {
+            {"TexPdfShow", "TeX-PDF （表示まで）", "TeX-PDF (show)"},
+            {"TexPdf", "TeX-PDF （作成まで）", "TeX-PDF (make)"},
+            {"ShowPdf", "PDF （表示）", "PDF (show)"},
+            {"Redo", "先へ戻す (&Y) \tCtrl+&Y", "Undo Foward (&Y) \tCtrl+&Y"}};
+        writeFile(dir_.filePath("own.tex"), "abc\r\n");
+        for (int english : {0, 1}) {
+            tsk::SettingsStore(QFile::encodeName(dir_.filePath("settings.json")).toStdString())
+                .WriteProfileInt("Settings", "English", english);
+            auto app = startActiveApp({QFile::encodeName(dir_.filePath("own.tex")).toStdString()},
+                                      prompter_, dir_.filePath("settings.json"));
+            QVERIFY(app);
+            tsk::EditorView& view = app->frame().view();
+            QTest::keyClicks(&view, "x");
+            app->frame().router().execute("Undo");
+            QStringList labels;
+            withContextMenu(view, [&](QMenu& menu) {
+                for (const Expected& item : expected) {
+                    QAction* found = actionNamed(menu, item.key);
+                    QVERIFY2(found, item.key);
+                    QCOMPARE(found->text(),
+                             QString::fromUtf8(english ? item.english : item.japanese));
+                    QVERIFY(found->isEnabled());
+                }
+                for (QAction* action : menu.actions()) {
+                    QList<QAction*> inner =
+                        action->menu() ? action->menu()->actions() : QList<QAction*>{action};
+                    for (QAction* item : inner) {
+                        if (!item->isSeparator())
+                            labels << item->text()
+                                          .section(QLatin1Char('\t'), 0, 0)
+                                          .remove(QLatin1Char('&'));
+                    }
+                }
+                actionNamed(menu, "Redo")->trigger();
+            });
+            QCOMPARE(labels.removeDuplicates(), qsizetype(0));
+            QCOMPARE(view.control().GetWindowText().substr(0, 2), std::string("xa"));
+        }
+    }
+
     void everyMenuNamesAKnownCommand() {
         std::vector<std::string> keys;
         for (bool english : {false, true}) {

@@ -2,6 +2,7 @@
 
 #include "CommandRouter.h"
 #include "assist/CommandFile.h"
+#include "assist/CommandFileLocation.h"
 #include "assist/DocumentCommandFileHost.h"
 #include "assist/MakeCommandFile.h"
 #include "assist/MinimumLettersDialog.h"
@@ -66,8 +67,8 @@ bool AssistController::texTarget() const {
 }
 
 std::string AssistController::commandFilePath() const {
-    return frame_.settings().GetProfileString(kSection, "inputname",
-                                              InstallFolder::current() + "/input_tex.mme");
+    return frame_.settings().GetProfileString(
+        kSection, "inputname", CommandFileLocation::DefaultPath(InstallFolder::current()));
 }
 
 std::string AssistController::readCommandFile() {

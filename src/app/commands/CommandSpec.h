@@ -21,10 +21,17 @@ struct CommandSpec {
     std::string_view promptJa = {};
     std::string_view promptEn = {};
     bool editorKey = false;
+    // The right-click menus' own text, where it differs from the main menu's.
+    std::string_view contextTextJa = {};
+    std::string_view contextTextEn = {};
 
     std::string_view text(bool english) const { return english ? textEn : textJa; }
     std::string_view accelerator(bool english) const {
         return english ? acceleratorEn : acceleratorJa;
+    }
+    std::string_view contextText(bool english) const {
+        std::string_view own = english ? contextTextEn : contextTextJa;
+        return own.empty() ? text(english) : own;
     }
     std::string_view prompt(bool english) const { return english ? promptEn : promptJa; }
     int id(bool english) const { return english ? idEn : idJa; }

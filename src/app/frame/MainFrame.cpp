@@ -250,7 +250,8 @@ void MainFrame::attachFrameToView(EditorView& view) {
 void MainFrame::showContextMenu(const QPoint& globalPosition) {
     QMenu menu(this);
     fillMenu(&menu,
-             activeView().calcMode() ? calcContextMenu(english_) : editingContextMenu(english_));
+             activeView().calcMode() ? calcContextMenu(english_) : editingContextMenu(english_),
+             true);
     updateActions(&menu);
     menu.exec(globalPosition);
 }
@@ -291,12 +292,30 @@ void MainFrame::buildMenus() {
     }
 }
 
-void MainFrame::fillMenu(QMenu* menu, const std::vector<MenuEntry>& entries) {
+// A right-click item with a text of its own is an action of its own for the
+// same command.
+QAction* MainFrame::contextAction(QMenu* menu, std::string_view key) {
+    QAction* shared = action(std::string(key));
+    const CommandSpec* command = CommandCatalog::find(key);
+    if (!shared || !command || command->contextText(english_) == command->text(english_))
+        return shared;
+    auto* own = new QAction(toQt(command->contextText(english_)), menu);
+    own->setObjectName(shared->objectName());
+    own->setStatusTip(shared->statusTip());
+    connect(own, &QAction::triggered, this, [this, command] {
+        router_.execute(std::string(command->key));
+        idle_->schedule();
+    });
+    return own;
+}
+
+void MainFrame::fillMenu(QMenu* menu, const std::vector<MenuEntry>& entries, bool context) {
     QAction* recentMarker = nullptr;
     for (const MenuEntry& entry : entries) {
         switch (entry.kind) {
         case MenuEntry::Kind::Command:
-            if (QAction* found = action(std::string(entry.text)))
+            if (QAction* found =
+                    context ? contextAction(menu, entry.text) : action(std::string(entry.text)))
                 menu->addAction(found);
             else
                 qWarning("A menu names the unknown command \"%.*s\"", int(entry.text.size()),
@@ -309,7 +328,7 @@ void MainFrame::fillMenu(QMenu* menu, const std::vector<MenuEntry>& entries) {
             recentMarker = menu->addSeparator();
             break;
         case MenuEntry::Kind::Popup:
-            fillMenu(menu->addMenu(toQt(entry.text)), entry.children);
+            fillMenu(menu->addMenu(toQt(entry.text)), entry.children, context);
             break;
         }
     }

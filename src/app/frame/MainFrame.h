@@ -104,7 +104,8 @@ protected:
 private:
     void createActions();
     void buildMenus();
-    void fillMenu(QMenu* menu, const std::vector<MenuEntry>& entries);
+    void fillMenu(QMenu* menu, const std::vector<MenuEntry>& entries, bool context = false);
+    QAction* contextAction(QMenu* menu, std::string_view key);
     void fillRecentFiles(QMenu* menu, QAction* before);
     void updateActions(QMenu* menu);
     void registerCommands();

@@ -5,7 +5,7 @@
 #include "document/SplitPath.h"
 #include "frame/MainFrame.h"
 #include "launch/LaunchMenus.h"
-#include "process/ProcessRunner.h"
+#include "process/PosixProcessRunner.h"
 #include "prompt/Prompter.h"
 #include "settings/InstallFolder.h"
 #include "settings/SettingsStore.h"
@@ -19,6 +19,8 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <chrono>
+#include <vector>
 
 namespace tsk {
 
@@ -26,6 +28,10 @@ namespace {
 
 constexpr int kShellOpenFailed = 32;
 constexpr int kVersionTransferTimeoutMs = 20000;
+// How long the update check waits for the opener's verdict.
+constexpr int kOpenerWaitMs = 5000;
+// Tried in this order when the desktop's opener fails.
+constexpr const char* kFallbackBrowsers[] = {"firefox", "sensible-browser"};
 
 // The version file's bytes, or the network's message when it cannot be read.
 struct Download {
@@ -110,8 +116,25 @@ void LaunchController::showHelpDocument(const std::string& fileName) {
 bool LaunchController::openInBrowser(const std::string& address) {
     if (runner_->shellOpen(address) > kShellOpenFailed)
         return true;
-    for (const char* browser : {"firefox", "sensible-browser"}) {
+    for (const char* browser : kFallbackBrowsers) {
         if (runner_->startDetached(ProcessSpec{browser, {address}, {}, {}}))
+            return true;
+    }
+    return false;
+}
+
+// The editor closes for the update only once a browser has the download, so
+// each opener is judged by its exit status (xdg-open and sensible-browser
+// end with a non-zero status when they find no browser); one still busy at
+// the limit is running the browser.
+bool LaunchController::openDownload(const std::string& address) {
+    std::vector<ProcessSpec> openers{PosixProcessRunner::ShellOpenSpec(address)};
+    for (const char* browser : kFallbackBrowsers)
+        openers.push_back(ProcessSpec{browser, {address}, {}, {}});
+    for (const ProcessSpec& opener : openers) {
+        HiddenResult result = runner_->runHidden(opener, std::chrono::milliseconds(kOpenerWaitMs));
+        if (result.outcome == HiddenOutcome::StillRunning ||
+            (result.outcome == HiddenOutcome::Finished && result.exitCode == 0))
             return true;
     }
     return false;
@@ -140,7 +163,7 @@ void LaunchController::checkForUpdate() {
     report(outcome.message);
     if (outcome.downloadAddress.empty())
         return;
-    if (!openInBrowser(outcome.downloadAddress)) {
+    if (!openDownload(outcome.downloadAddress)) {
         report(check.noBrowserMessage());
         return;
     }

@@ -30,6 +30,7 @@ public:
 private:
     bool startEditor(std::vector<std::string> arguments, const std::string& workingFolder);
     bool openInBrowser(const std::string& address);
+    bool openDownload(const std::string& address);
     void report(const std::string& text);
     UpdateCheck updateCheck() const;
 

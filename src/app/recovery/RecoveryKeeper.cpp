@@ -1,6 +1,7 @@
 #include "recovery/RecoveryKeeper.h"
 
 #include "document/Document.h"
+#include "frame/IdleNotifier.h"
 #include "frame/MainFrame.h"
 #include "prompt/Prompter.h"
 #include "settings/SettingsStore.h"
@@ -212,6 +213,8 @@ void RecoveryKeeper::recover(const RecoveryFolder::Offer& offer) {
     control.SetSel(offer.record.caret, offer.record.caret);
     control.ScrollCaret();
     view.refresh();
+    // No key has come since the load: the status bar still shows the file.
+    frame_.idleNotifier().schedule();
     // The old copy goes only once ours holds the same text.
     if (enabled()) {
         writeNow();

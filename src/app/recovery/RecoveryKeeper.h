@@ -12,6 +12,7 @@ namespace tsk {
 
 class Document;
 class EditorView;
+class IdleNotifier;
 class MainFrame;
 class Prompter;
 class SettingsStore;

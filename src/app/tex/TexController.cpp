@@ -1,8 +1,10 @@
 #include "tex/TexController.h"
 
+#include "document/Document.h"
 #include "frame/MainFrame.h"
 #include "prompt/Prompter.h"
 #include "settings/InstallFolder.h"
+#include "tex/CompileTarget.h"
 #include "tex/ConsolePane.h"
 #include "tex/FrameRunLock.h"
 
@@ -74,7 +76,10 @@ void TexController::registerCommands() {
     addTexCommand("ShowDvi", [this] { pdf_.ShowDvi(); });
     addTexCommand("MakePdf", [this] { pdf_.MakePdf(); });
     addTexCommand("PdfPaperSize", [this] { pdf_.ChoosePaperSize(); });
-    addTexCommand("MakeIndexOptions", [this] { tools_.MakeIndexOptions(); });
+    addTexCommand("MakeIndexOptions", [this] {
+        tools_.MakeIndexOptions(
+            CompileTarget::forDocument(frame_.document().GetPathName(), frame_.settings()).folder);
+    });
     frame_.router().add(
         CommandRouter::Level::View, "QuickCompile", [this] { pipeline_.toggleQuickCompile(); },
         [this](CommandState& state) {

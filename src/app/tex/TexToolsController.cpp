@@ -107,7 +107,7 @@ void TexToolsController::registerEditingCommands() {
     add(
         "DeleteBackups", [this] { backups_.DeleteBackups(documentFolder()); },
         [this](CommandState& state) {
-            state.enabled = BackupCleaner::HasBackups(documentFolder());
+            state.enabled = backupPresence_.HasBackups(documentFolder());
         });
 }
 

@@ -4,6 +4,7 @@
 #include "calc/ControlCalcText.h"
 #include "tex/AuxTools.h"
 #include "tex/BackupCleaner.h"
+#include "tex/BackupPresence.h"
 
 #include <QObject>
 #include <functional>
@@ -43,6 +44,7 @@ private:
     TexController& tex_;
     AuxTools aux_;
     BackupCleaner backups_;
+    BackupPresence backupPresence_;
 };
 
 } // namespace tsk

@@ -12,7 +12,10 @@ std::string CommandFile::Read(const std::string& path) {
     if (!in)
         return {};
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return in.bad() ? std::string() : text;
+    if (in.bad())
+        return {};
+    assist::makeLineFeedsCrLf(text);
+    return text;
 }
 
 std::string_view CommandFile::Section(std::string_view fileText) {

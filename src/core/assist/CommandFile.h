@@ -10,7 +10,9 @@ namespace tsk {
 // line breaks, notes, the marker lines "\COMMANDS" and "%a", then the command
 // section of entry lines ("name\tN", "name%description\tN") and group headers.
 struct CommandFile {
-    // The whole file, or an empty text when it cannot be read.
+    // The whole file, or an empty text when it cannot be read. A line feed
+    // without a carriage return (as most editors here write the file) reads
+    // as CR LF, so that both forms give the same list.
     static std::string Read(const std::string& path);
 
     // The command section: from the first "%a" at or after the first

@@ -16,21 +16,11 @@ using assist::npos;
 
 namespace {
 
+constexpr std::string_view kBareBegin = "begin{";
 constexpr std::string_view kGroupLetters = "aAbBcCdDeEfFgGhHiIjJkKlLmMnNoOpPqQrRsStTuUvVwWxXyYzZ";
 
 int clampToInt(std::int64_t value) {
     return int(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
-}
-
-void makeLineFeedsCrLf(std::string& piece) {
-    std::string result;
-    result.reserve(piece.size() + piece.size() / 16);
-    for (std::size_t i = 0; i < piece.size(); ++i) {
-        if (piece[i] == '\n' && (i == 0 || piece[i - 1] != '\r'))
-            result += '\r';
-        result += piece[i];
-    }
-    piece = std::move(result);
 }
 
 // A "%" starts a comment even after a backslash. Every line can hold one, so
@@ -63,23 +53,37 @@ void keepBody(std::string& piece) {
     piece.erase(0, std::min(begin, piece.size()));
 }
 
-// Where a command name that begins at `start` ends: before a blank, a CR,
-// "$", a backslash, a closing brace or bracket, a parenthesis, punctuation
-// that separates arguments, or a digit; after "{", "[", "_" or "^", which
-// belong to the name.
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// An environment is counted under its own entry ("begin{itemize}"), so that
+// the environments rank by their uses and the bare "begin{" only gets the
+// uses whose environment name is not a plain word.
+std::size_t environmentEnd(std::string_view piece, std::size_t nameStart) {
+    std::size_t end = nameStart;
+    while (end < piece.size() && (isLetter(piece[end]) || piece[end] == '*'))
+        ++end;
+    return end > nameStart && end < piece.size() && piece[end] == '}' ? end + 1 : nameStart;
+}
+
+// Where a command name that begins at `start` ends. As in TeX, a control word
+// is a run of ASCII letters: a Japanese character, digit, sign or blank after
+// it is ordinary text. A "*" before an argument ("section*{") stays with the
+// name, and one "{", "[", "_" or "^" right after it belongs to the name.
 std::size_t nameEnd(std::string_view piece, std::size_t start) {
-    constexpr std::string_view kEndsBefore = " \r$\\}]():;,=+-><";
-    constexpr std::string_view kEndsAfter = "{[_^";
-    for (std::size_t i = start; i < piece.size(); i = sjis::nextCharOffset(piece, i)) {
-        char c = piece[i];
-        if (sjis::nextCharOffset(piece, i) - i > 1)
-            continue;
-        if (kEndsBefore.find(c) != npos || (c >= '0' && c <= '9'))
-            return i;
-        if (kEndsAfter.find(c) != npos)
-            return i + 1;
-    }
-    return piece.size();
+    constexpr std::string_view kArgumentOpeners = "{[_^";
+    std::size_t end = start;
+    while (end < piece.size() && isLetter(piece[end]))
+        ++end;
+    if (end == start)
+        return start;
+    if (end + 1 < piece.size() && piece[end] == '*' &&
+        (piece[end + 1] == '{' || piece[end + 1] == '['))
+        ++end;
+    if (end < piece.size() && kArgumentOpeners.find(piece[end]) != npos)
+        ++end;
+    return piece.substr(start, end - start) == kBareBegin ? environmentEnd(piece, end) : end;
 }
 
 std::size_t lineEnd(std::string_view text, std::size_t from) {
@@ -118,6 +122,22 @@ OldEntry takeOldEntry(std::string& oldList, const std::string& name) {
     return entry;
 }
 
+// Replaces by a blank every "\begin{" that does not open a named environment
+// and returns how many there were; the named ones count under their own entry.
+std::int64_t replaceBareBegins(std::string& piece) {
+    constexpr std::string_view kCommand = "\\begin{";
+    std::int64_t count = 0;
+    for (std::size_t at = findAt(piece, kCommand); at != npos;
+         at = findAt(piece, kCommand, at + 1)) {
+        std::size_t nameStart = at + kCommand.size();
+        if (environmentEnd(piece, nameStart) == nameStart) {
+            piece.replace(at, kCommand.size(), " ");
+            ++count;
+        }
+    }
+    return count;
+}
+
 std::string countNames(std::string& oldList, std::string& piece) {
     std::string newList;
     const std::size_t bound = piece.size();
@@ -134,7 +154,8 @@ std::string countNames(std::string& oldList, std::string& piece) {
             continue;
         }
         std::string name = piece.substr(start, end - start);
-        std::int64_t count = assist::replaceAll(piece, "\\" + name, " ");
+        std::int64_t count = name == kBareBegin ? replaceBareBegins(piece)
+                                                : assist::replaceAll(piece, "\\" + name, " ");
         OldEntry old;
         old.text = name;
         if (!oldList.empty())
@@ -232,7 +253,7 @@ bool SjisLess(std::string_view left, std::string_view right) {
 }
 
 std::string CountCommands(std::string& oldList, std::string& piece) {
-    makeLineFeedsCrLf(piece);
+    assist::makeLineFeedsCrLf(piece);
     removeComments(piece);
     removeEscapedPairs(piece);
     keepBody(piece);

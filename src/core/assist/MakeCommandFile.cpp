@@ -1,6 +1,7 @@
 #include "assist/MakeCommandFile.h"
 
 #include "assist/CommandFile.h"
+#include "assist/CommandFileLocation.h"
 #include "assist/CommandFileTexts.h"
 #include "assist/CountCommands.h"
 #include "assist/SjisFind.h"
@@ -23,6 +24,10 @@ constexpr const char* kDoneEn =
     "it!! Edit according to the description, if you need.";
 constexpr const char* kDoneJa = "補助ファイル \"input_tex.mme\" を作りましたので、表示します。\n保"
                                 "存して下さい。また、必要なら、説明に従って、編集して下さい。";
+constexpr const char* kUserFolderEn =
+    "\nThe install folder cannot be written, so it will be saved in your own folder: \n";
+constexpr const char* kUserFolderJa =
+    "\nインストールフォルダーには書き込めないので、次の利用者用のフォルダーに保存します。\n";
 
 } // namespace
 
@@ -81,8 +86,12 @@ void MakeCommandFile::Run(const std::string& commandFilePath, const std::string&
         CountDocument(host_.wholeText(), old.section);
     }
     std::string result = old.notes + CommandFileTexts::Markers(english_) + old.section;
-    prompter_.message(english_ ? kDoneEn : kDoneJa);
-    host_.showResult(instDir + "/input_tex.mme", result);
+    std::string folder = CommandFileLocation::SaveFolder(instDir);
+    std::string done = english_ ? kDoneEn : kDoneJa;
+    if (folder != instDir)
+        done += (english_ ? kUserFolderEn : kUserFolderJa) + folder;
+    prompter_.message(done);
+    host_.showResult(folder + "/" + CommandFileLocation::kFileName, result);
 }
 
 } // namespace tsk

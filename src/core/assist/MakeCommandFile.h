@@ -25,7 +25,9 @@ public:
 // command file (or the standard notes), the marker lines and the old command
 // section with the commands of the document counted in, in pieces of about
 // 20,000 bytes cut before a backslash. The result becomes the document
-// `instDir` + "/input_tex.mme" for the user to check and save.
+// `instDir` + "/input_tex.mme" for the user to check and save, or the user's
+// own copy when the install folder cannot be written (see
+// CommandFileLocation); the closing message then says where.
 class MakeCommandFile {
 public:
     MakeCommandFile(CommandFileHost& host, Prompter& prompter, bool english)

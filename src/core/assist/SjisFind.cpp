@@ -33,6 +33,17 @@ int replaceAll(std::string& text, std::string_view needle, std::string_view repl
     return count;
 }
 
+void makeLineFeedsCrLf(std::string& text) {
+    std::string result;
+    result.reserve(text.size() + text.size() / 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            result += '\r';
+        result += text[i];
+    }
+    text = std::move(result);
+}
+
 int countLineBreaks(std::string_view text) {
     int count = 0;
     for (std::size_t found = text.find("\r\n"); found != npos; found = text.find("\r\n", found + 2))

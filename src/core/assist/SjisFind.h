@@ -18,6 +18,9 @@ std::size_t findAt(std::string_view text, std::string_view needle, std::size_t f
 // returns how many there were.
 int replaceAll(std::string& text, std::string_view needle, std::string_view replacement);
 
+// Every line feed without a carriage return before it becomes CR LF.
+void makeLineFeedsCrLf(std::string& text);
+
 // Number of CR LF pairs.
 int countLineBreaks(std::string_view text);
 

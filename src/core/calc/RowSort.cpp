@@ -65,6 +65,13 @@ int lastRowWithColumn(const CellGrid& grid, int column, int lastRow) {
     return lastRow;
 }
 
+// The last row that is a line of the text: the empty row after a final line
+// end is no line, so it takes no part in a sort.
+int lastLineRow(const CellGrid& grid) {
+    const int last = grid.RowCount() - 1;
+    return last > 0 && grid.GetRowText(last).empty() ? last - 1 : last;
+}
+
 } // namespace
 
 RowRange SelectedRowRange(const CalcView& view, bool dropShortTrailingRows) {
@@ -88,7 +95,7 @@ RowRange SelectedRowRange(const CalcView& view, bool dropShortTrailingRows) {
 
 void SortRowRange(CellGrid& work, int column, int first, int last, bool descending, bool asValues) {
     first = std::max(first, 0);
-    last = std::min(last, work.RowCount() - 1);
+    last = std::min(last, lastLineRow(work));
     if (first > last)
         return;
     std::vector<int> order;

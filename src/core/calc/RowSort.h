@@ -29,7 +29,8 @@ RowRange SelectedRowRange(const CalcView& view, bool dropShortTrailingRows);
 // before the longer text). Descending keeps rows of equal keys in their
 // order; ascending gives exactly the reverse of the descending order, so
 // there rows of equal keys come out reversed. The range is limited to the rows
-// the text has; a last row without a line end gets one.
+// the text has, and the empty row after a final line end is not one of them;
+// a last row without a line end gets one.
 void SortRowRange(CellGrid& work, int column, int first, int last, bool descending, bool asValues);
 
 // The sort dialog's opening values: the selection's rows (the whole text from

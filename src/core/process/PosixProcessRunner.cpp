@@ -71,12 +71,16 @@ bool PosixProcessRunner::startDetached(const ProcessSpec& launch) {
     return true;
 }
 
-int PosixProcessRunner::shellOpen(const std::string& target) {
+ProcessSpec PosixProcessRunner::ShellOpenSpec(const std::string& target) {
     const char* opener = std::getenv("TSUMIKAGE_OPEN");
     ProcessSpec launch;
     launch.program = opener && *opener ? opener : "xdg-open";
     launch.arguments = {target};
-    return startDetached(launch) ? kShellOpenStarted : kShellOpenFailed;
+    return launch;
+}
+
+int PosixProcessRunner::shellOpen(const std::string& target) {
+    return startDetached(ShellOpenSpec(target)) ? kShellOpenStarted : kShellOpenFailed;
 }
 
 } // namespace tsk

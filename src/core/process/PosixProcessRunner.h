@@ -26,6 +26,9 @@ public:
     HiddenResult runHidden(const ProcessSpec& launch, std::chrono::milliseconds limit) override;
     bool startDetached(const ProcessSpec& launch) override;
     int shellOpen(const std::string& target) override;
+
+    // The opener shellOpen starts for `target`.
+    static ProcessSpec ShellOpenSpec(const std::string& target);
 };
 
 } // namespace tsk

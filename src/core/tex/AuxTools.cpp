@@ -74,10 +74,10 @@ void AuxTools::LaunchWinTpic(const std::string& documentFolder) {
     const std::string program = instDir_ + "/WinTpic/wtpic";
     if (isExecutableFile(program) && runner_.startDetached({program, {}, documentFolder, {}}))
         return;
-    prompter_.message(english_ ? "Failed to find WinTpic (wtpic.exe) !\n Please install as [" +
-                                     program + "]"
-                               : "TeX 用描画ソフト WinTpic がありません！\n " + program +
-                                     " にインストールして下さい。");
+    prompter_.message(english_
+                          ? "Failed to find WinTpic (wtpic) !\n Please install as [" + program + "]"
+                          : "TeX 用描画ソフト WinTpic がありません！\n " + program +
+                                " にインストールして下さい。");
 }
 
 void AuxTools::showDescription() {
@@ -87,6 +87,17 @@ void AuxTools::showDescription() {
     WaitCursor wait(prompter_);
     if (!runner_.startDetached({editorProgram_, {"-w0", "-m0", description}, instDir_, {}}))
         prompter_.message("Failed to show the description");
+}
+
+// Where ispell keeps the words the user adds: $WORDLIST, else a file named
+// after the dictionary in the home folder.
+std::string AuxTools::personalDictionary() const {
+    const char* wordList = std::getenv("WORDLIST");
+    if (wordList && *wordList)
+        return wordList;
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : "") +
+           (m_nSplDic == 1 ? "/.ispell_american" : "/.ispell_british");
 }
 
 std::string AuxTools::spellScript() const {
@@ -105,11 +116,12 @@ void AuxTools::RunSpellCheck(Document& document) {
     const std::string script = spellScript();
     int result = -1;
     if (!fileExists(script)) {
-        prompter_.message(english_ ? "Not find ISpell.bat or ISpell_UK.bat!\n Please set the "
-                                     "ISpell directry as \nC:\\Tsumikage\\ISpell !!"
-                                   : "ISpell.bat (米) または ISpell_UK.bat (英) "
-                                     "ファイルが見つかりません！\nISpell のフォルダを "
-                                     "C:\\Tsumikage に置いて下さい！！");
+        prompter_.message(english_ ? "Not find ispell_us.sh or ispell_uk.sh!\n Please set the "
+                                     "ISpell directry as \n" +
+                                         instDir_ + "/ISpell !!"
+                                   : "ispell_us.sh (米) または ispell_uk.sh (英) "
+                                     "ファイルが見つかりません！\nISpell のフォルダを " +
+                                         instDir_ + " に置いて下さい！！");
     } else {
         const std::string backup = path + ".bak";
         std::optional<std::int64_t> backupBefore = DocumentFile::modificationTime(backup);
@@ -119,12 +131,14 @@ void AuxTools::RunSpellCheck(Document& document) {
         std::optional<std::int64_t> backupAfter = DocumentFile::modificationTime(backup);
         bool changed = backupAfter && (!backupBefore || *backupAfter > *backupBefore);
         if (result == 0 && changed) {
+            PathParts dictionary = SplitPath(personalDictionary());
             prompter_.message(english_ ? "The original file is saved as *.bak by ISpell. "
-                                         "\nPersonal dictionary is in C:\\Tsumikage as "
-                                         "ispell_US/UK-xlg"
+                                         "\nPersonal dictionary is in " +
+                                             dictionary.folder + " as " + dictionary.fileName()
                                        : "ISpell により、更新前のファイルは *.bak "
-                                         "という名前で保存されてます。\n個人辞書は C:\\Tsumikage "
-                                         "に ispell_US/UK-xlg として作られます。");
+                                         "という名前で保存されてます。\n個人辞書は " +
+                                             dictionary.folder + " に " + dictionary.fileName() +
+                                             " として作られます。");
             WaitCursor wait(prompter_);
             document.OnOpenDocument(path);
         }

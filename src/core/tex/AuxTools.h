@@ -41,6 +41,7 @@ public:
 private:
     void showDescription();
     std::string spellScript() const;
+    std::string personalDictionary() const;
 
     ProcessRunner& runner_;
     Prompter& prompter_;

@@ -21,7 +21,7 @@ const TexMessage kCompilerLong = {
     "Can't execute a TeX compiler \"%s\" !! \nThe PATH may not be setted or Tex may not be "
     "installed!! \nIf you installed TeX, then please choose by yourself. \nIf you push Cancel, "
     "then "
-    "the default is restored; \"platex.exe\" with no path."};
+    "the default is restored; \"platex\" with no path."};
 
 const TexMessage kCompilerMenuHint = {
     "TeX のコンパイラーは\nメニューの「ﾍﾙﾌﾟ」→「設定」→「TeX の変更」からも選択できます。",
@@ -37,78 +37,84 @@ const TexMessage kCompilerStillNotStartable = {
 const TexMessage kChangeCompiler = {
     "TeX の compiler を変更します。OK "
     "ボタンを押せば実行ファイルが選択できます。\nキャンセルすれば、元"
-    "の platex に戻ります。（パス名無しの \"platex\" のみ）\n他の TeX は \"C:\\tex\\bin\", "
-    "\"C:\\w32tex\\bin\", \"C:\\usr\\local\\bin\" 等に・・・。",
+    "の platex に戻ります。（パス名無しの \"platex\" のみ）\n他の TeX は "
+    "\"/usr/local/texlive/*/bin/*\", \"/usr/local/bin\", \"/usr/bin\" 等に・・・。",
     "Change TeX compiler. You can choose Exe file if you push OK. \nIf you push Cancel, then the "
-    "default is restored; \"platex.exe\". \nAnother TeX may be found in  \"C:\\tex\\bin\", "
-    "\"C:\\w32tex\\bin\", \"C:\\usr\\local\\bin\", ... etc."};
+    "default is restored; \"platex\". \nAnother TeX may be found in  "
+    "\"/usr/local/texlive/*/bin/*\", \"/usr/local/bin\", \"/usr/bin\", ... etc."};
 
 const TexMessage kChooseDviPdf = {
-    "もし PDF が作れないときは、OK ボタンを押して実行ファイル dvipdfmx.exe "
+    "もし PDF が作れないときは、OK ボタンを押して実行ファイル dvipdfmx "
     "を見つけて選択して下さい。"
-    "\n恐らく、\"C:\\tex\\bin\", \"C:\\w32tex\\bin\", \"C:\\usr\\local\\bin\" "
+    "\n恐らく、\"/usr/local/texlive/*/bin/*\", \"/usr/local/bin\", \"/usr/bin\" "
     "等に・・・。\nキャンセル"
     "すれば、パス名無しの dvipdfmx のみに戻ります。",
-    "If cannot make PDF, then push OK. \nFind and choose the program file \"dvipdfmx.exe\". \nIt "
-    "may be found in \"C:\\tex\\bin\", \"C:\\w32tex\\bin\", \"C:\\usr\\local\\bin\", ... etc.\n If "
-    "you push Cancel, then the default is restored. "};
+    "If cannot make PDF, then push OK. \nFind and choose the program file \"dvipdfmx\". \nIt "
+    "may be found in \"/usr/local/texlive/*/bin/*\", \"/usr/local/bin\", \"/usr/bin\", ... "
+    "etc.\n If you push Cancel, then the default is restored. "};
 
 const TexMessage kChooseBibTeX = {
     "BibTeX "
     "が実効できない時は、実行ファイルが特定できていない可能性があります。\n選択により、フルパス"
-    "で jbibtex.exe を特定します。\nキャンセルすれば、デフォルトに戻ります。（パス名無しの "
-    "\"jbibtex\" "
+    "で pbibtex を特定します。\nキャンセルすれば、デフォルトに戻ります。（パス名無しの "
+    "\"pbibtex\" "
     "のみ）",
-    "If it failed to execute BibTeX, then jbibtex.exe file may not be specified. \nFind and select "
-    "jbibtex.exe or bibtex.exe. \nIf you push Cancel, then the default is restored; "
-    "\"(j)bibtex.exe\" with no path."};
+    "If it failed to execute BibTeX, then pbibtex file may not be specified. \nFind and select "
+    "pbibtex or bibtex. \nIf you push Cancel, then the default is restored; "
+    "\"pbibtex\" with no path."};
 
 const TexMessage kChooseMakeIndex = {
     "MakeIndex "
     "が実効できない時は、実行ファイルが特定できていない可能性があります。\n選択により、フル"
-    "パスで mendex.exe を特定します。\nキャンセルすれば、デフォルトに戻ります。（パス名無しの "
+    "パスで mendex を特定します。\nキャンセルすれば、デフォルトに戻ります。（パス名無しの "
     "\"mendex\" のみ）",
-    "If it failed to execute MakeIndex, then mendex.exe file may not be specified. \nFind and "
-    "select mendex.exe or makeindex.exe. \nIf you push Cancel, then the default is restored; "
-    "\"mendex.exe\" with no path."};
+    "If it failed to execute MakeIndex, then mendex file may not be specified. \nFind and "
+    "select mendex or makeindex. \nIf you push Cancel, then the default is restored; "
+    "\"mendex\" with no path."};
 
 const TexMessage kChangeInputFile = {
-    "TeX の入力支援補助ファイル input_tex.mme を変更します。\n\"C:\\Tsumikage\" "
+    "TeX の入力支援補助ファイル input_tex.mme を変更します。\n\"%s\" "
     "以外に置いた場合や、"
     "ファイル名を変更した場合など\nここでそのファイルを選択して下さい。キャンセルすればデフォルトの"
     "\n"
-    "\"C:\\Tsumikage\\input_tex.mme\" に戻ります。",
+    "\"%s\" に戻ります。",
     "Change the TeX input auxiliary file \"input_tex.mme\". \nChoose a file, if you put the file "
     "to "
     "the another place or if you change the file name. \nIf you push Cancel, then then the default "
-    "is restored; \"C:\\Tsumikage\\input_tex.mme\"."};
+    "is restored; \"%s\"."};
 
 const TexMessage kBibTeXError = {
-    "何かエラーがあります。実行ファイル \"jbibtex.exe\" を \"bibtex.exe\" "
+    "何かエラーがあります。実行ファイル \"pbibtex\" を \"bibtex\" "
     "にしてしまったとか。\nDVI "
     "ファイルの参考文献の欄も確かめてみて下さい。",
-    "There are some erros !! Eg. Selected \"bibtex.exe\" instead of \"jbibtex.exe\". \nAlso check "
+    "There are some erros !! Eg. Selected \"bibtex\" instead of \"pbibtex\". \nAlso check "
     "the bibliography in DVI file."};
 
 const TexMessage kBibTeXCannotStart = {"BibTeX が起動できません。", "Can't execute BibTeX !!"};
 
 const TexMessage kBibTeXChoose = {
-    "BibTeX (\"jbibtex.exe\") はメニューの「ﾍﾙﾌﾟ」→「設定」→「BibTeX の選択」からも選択できます。\n"
+    "BibTeX (\"pbibtex\") はメニューの「ﾍﾙﾌﾟ」→「設定」→「BibTeX の選択」からも選択できます。\n"
     "それでも駄目なら「コマンドプロンプト」を使って、直接、実行して下さい。",
-    "You can also choose BibTeX (\"jbibtex.exe\") by \n\"Help\"->\"Settings\"->\"Choose BibTeX\" "
+    "You can also choose BibTeX (\"pbibtex\") by \n\"Help\"->\"Settings\"->\"Choose BibTeX\" "
     "in the menu. \nIf it does not work, then use \"Command Prompt Window\" !! "};
 
 const TexMessage kMakeIndexError = {
-    "何かエラーがあります。実行ファイル \"mendex.exe\" を \"makeindex.exe\" にしてしまったとか。",
-    "There are some erros !! Eg. Selected \"makeindex.exe\" instead of \"mendex.exe\"."};
+    "何かエラーがあります。実行ファイル \"mendex\" を \"makeindex\" にしてしまったとか。",
+    "There are some erros !! Eg. Selected \"makeindex\" instead of \"mendex\"."};
+
+const TexMessage kIndexStyleMissing = {
+    "索引スタイルファイル \"%s\" が見つかりません。\nMakeIndex のオプションをメニューの [TeX] → "
+    "[索引作成オプション] で直すか、スタイルファイルを文書のフォルダーに置いて下さい。",
+    "The index style file \"%s\" was not found. \nCorrect the MakeIndex options by [TeX] -> "
+    "[MakeIndex Options] in the menu, or put the style file in the document's folder."};
 
 const TexMessage kMakeIndexCannotStart = {"MakeIndex が起動できません。",
-                                          "Can't execute MakeIndex (mendex.exe) !!"};
+                                          "Can't execute MakeIndex (mendex) !!"};
 
 const TexMessage kMakeIndexChoose = {
-    "MakeIndex (\"mendex.exe\") はメニューの「ﾍﾙﾌﾟ」→「設定」→「makeIndex の選択」からも選択できま"
+    "MakeIndex (\"mendex\") はメニューの「ﾍﾙﾌﾟ」→「設定」→「makeIndex の選択」からも選択できま"
     "す。\nそれでも駄目なら「コマンドプロンプト」を使って、直接、実行して下さい。",
-    "You can also choose MakeIndex (\"mendex.exe\") by \n\"Help\"->\"Settings\"->\"Choose "
+    "You can also choose MakeIndex (\"mendex\") by \n\"Help\"->\"Settings\"->\"Choose "
     "MakeIndex\" in the menu. \nIf it does not work, then use \"Command Prompt Window\" !! "};
 
 const TexMessage kLaTeXWarning = {
@@ -130,16 +136,16 @@ const TexMessage kPdfCannot = {"PDF file が作れません！", "Cannnot make a
 const TexMessage kPdfNotOpened = {"PDF file が開けません！", "Cannot open the PDF file!"};
 
 const TexMessage kDviNotOpened = {
-    "DVI ファイルが開けません。ファイルを dviout に関連付けして下さい。\ndviout.exe は C:\\dviout "
+    "DVI ファイルが開けません。ファイルを xdvi に関連付けして下さい。\nxdvi は /usr/bin "
     "や "
-    "C:\\w32tex\\dviout, C;\\tex\\dviout などにあるでしょう。",
-    "Cannot open the DVI file!! Please relate the file to dviout. \nYou can find \"dviout.exe\" in "
-    "C:\\dviout, C:\\w32tex\\dviout, C;\\tex\\dviout and so on."};
+    "/usr/local/texlive/*/bin/* などにあるでしょう。",
+    "Cannot open the DVI file!! Please relate the file to xdvi. \nYou can find \"xdvi\" in "
+    "/usr/bin, /usr/local/texlive/*/bin/* and so on."};
 
 const TexMessage kMakeIndexOptionsIntro = {
     "索引作成 MakeIndex のコマンド mendex のオプションを入力して下さい。 \n\n（例） 索引用スタイル"
     "ファイル myindex.ist, を組み込むなら、次を入力して下さい。",
-    "Input options of MakeIndex (mendex.exe) \n(Ex.) If you want to use an index style; "
+    "Input options of MakeIndex (mendex) \n(Ex.) If you want to use an index style; "
     "myindex.ist, inout as follows: "};
 
 const TexMessage kMakeIndexOptionsOther = {

@@ -24,6 +24,7 @@ extern const TexMessage kChangeCompiler;
 extern const TexMessage kChooseDviPdf;
 extern const TexMessage kChooseBibTeX;
 extern const TexMessage kChooseMakeIndex;
+// "%s" twice: the install folder, then the default command file.
 extern const TexMessage kChangeInputFile;
 
 extern const TexMessage kBibTeXError;
@@ -31,6 +32,8 @@ extern const TexMessage kBibTeXCannotStart;
 extern const TexMessage kBibTeXChoose;
 extern const TexMessage kMakeIndexError;
 extern const TexMessage kMakeIndexCannotStart;
+// MakeIndex failed and a style file its options name is nowhere to be found.
+extern const TexMessage kIndexStyleMissing;
 extern const TexMessage kMakeIndexChoose;
 
 extern const TexMessage kLaTeXWarning;

@@ -1,8 +1,10 @@
 #include "tex/TexTools.h"
 
+#include "assist/CommandFileLocation.h"
 #include "process/ProcessRunner.h"
 #include "prompt/Prompter.h"
 #include "settings/SettingsStore.h"
+#include "tex/IndexStyle.h"
 #include "tex/PaperSizes.h"
 #include "tex/TexDialogs.h"
 #include "tex/TexMessages.h"
@@ -37,6 +39,8 @@ struct TexTools::AuxTool {
     const TexMessage& error;
     const TexMessage& cannotStart;
     const TexMessage& choose;
+    // A failure's own cause, when the tool can tell it; empty otherwise.
+    std::string (TexTools::*explainFailure)() const;
 };
 
 TexTools::TexTools(SettingsStore& settings, Prompter& prompter, ProcessRunner& runner,
@@ -51,8 +55,8 @@ TexTools::TexTools(SettingsStore& settings, Prompter& prompter, ProcessRunner& r
     values_.mkIdx = settings_.GetProfileString(kSection, "MkIdx", kDefaultMkIdx);
     values_.mkIdxOpt = settings_.GetProfileString(kSection, "MkIdxOpt", "");
     values_.mkIdxNvr = settings_.GetProfileInt(kSection, "MkIdxNvr", 0);
-    values_.inputName =
-        settings_.GetProfileString(kSection, "inputname", instDir_ + "/input_tex.mme");
+    values_.inputName = settings_.GetProfileString(kSection, "inputname",
+                                                   CommandFileLocation::DefaultPath(instDir_));
 }
 
 void TexTools::setRunTarget(const CompileTarget& target, const std::string& kanjiEncoding) {
@@ -170,7 +174,7 @@ bool TexTools::runAuxTool(const AuxTool& tool, const std::vector<std::string>& a
     if (stopped())
         return false;
     if (result != -1) {
-        say(tool.error);
+        sayFailure(tool, tool.error);
         return false;
     }
     value = contains(values_.tex, "platex") ? tool.platexFallback : tool.otherFallback;
@@ -186,15 +190,30 @@ bool TexTools::runAuxTool(const AuxTool& tool, const std::vector<std::string>& a
         }
         if (stopped())
             return false;
-        say(i + 1 < knownFolders_.size() ? tool.choose : tool.error);
+        sayFailure(tool, i + 1 < knownFolders_.size() ? tool.choose : tool.error);
         return false;
     }
     say(tool.cannotStart);
     if ((this->*tool.chooser)() && run(value, arguments) == 0)
         return true;
     if (!stopped())
-        say(tool.error);
+        sayFailure(tool, tool.error);
     return false;
+}
+
+void TexTools::sayFailure(const AuxTool& tool, const TexMessage& otherwise) {
+    std::string cause = tool.explainFailure ? (this->*tool.explainFailure)() : std::string();
+    if (cause.empty())
+        say(otherwise);
+    else
+        prompter_.message(cause);
+}
+
+std::string TexTools::missingIndexStyleText() const {
+    std::string style = IndexStyle::MissingStyle(values_.mkIdxOpt, target_.folder, runner_);
+    if (style.empty())
+        return {};
+    return formatTexMessage(texmsg::kIndexStyleMissing.get(english_), style);
 }
 
 bool TexTools::RunBibTeX() {
@@ -205,7 +224,8 @@ bool TexTools::RunBibTeX() {
                                 &TexTools::ChooseBibTeX,
                                 texmsg::kBibTeXError,
                                 texmsg::kBibTeXCannotStart,
-                                texmsg::kBibTeXChoose};
+                                texmsg::kBibTeXChoose,
+                                nullptr};
     return runAuxTool(bibTeX, {baseArgument()});
 }
 
@@ -217,11 +237,12 @@ bool TexTools::RunMakeIndex() {
                                    &TexTools::ChooseMakeIndex,
                                    texmsg::kMakeIndexError,
                                    texmsg::kMakeIndexCannotStart,
-                                   texmsg::kMakeIndexChoose};
+                                   texmsg::kMakeIndexChoose,
+                                   &TexTools::missingIndexStyleText};
     if (stopped())
         return false;
     if (values_.mkIdxNvr == 0)
-        MakeIndexOptions();
+        MakeIndexOptions(target_.folder);
     // mendex names its output after the text before the argument's last
     // dot, so "./-doc" or "a.b" would give ".ind" or "a.ind": name the file.
     auto arguments = splitAtBlanks(values_.mkIdxOpt);
@@ -326,9 +347,11 @@ void TexTools::ChangeTeXCompiler() {
 }
 
 void TexTools::ChangeInputFile() {
-    if (prompter_.message(texmsg::kChangeInputFile.get(english_), MessageButtons::OkCancel) !=
-        Answer::Ok) {
-        values_.inputName = instDir_ + "/input_tex.mme";
+    std::string question =
+        formatTexMessage(formatTexMessage(texmsg::kChangeInputFile.get(english_), instDir_),
+                         CommandFileLocation::DefaultPath(instDir_));
+    if (prompter_.message(question, MessageButtons::OkCancel) != Answer::Ok) {
+        values_.inputName = CommandFileLocation::DefaultPath(instDir_);
         settings_.WriteProfileString(kSection, "inputname", std::nullopt);
         return;
     }
@@ -342,9 +365,10 @@ void TexTools::ChangeInputFile() {
     write("inputname", *chosen);
 }
 
-bool TexTools::MakeIndexOptions() {
+bool TexTools::MakeIndexOptions(const std::string& documentFolder) {
     MakeIndexOptionsData data;
-    data.options = settings_.GetProfileString(kSection, "MkIdxOpt", kDefaultMkIdxDialogOptions);
+    data.options = settings_.GetProfileString(kSection, "MkIdxOpt",
+                                              IndexStyle::OfferedOptions(documentFolder));
     data.never = settings_.GetProfileInt(kSection, "MkIdxNvr", 0);
     if (!dialogs_.makeIndexOptions(data))
         return false;

@@ -82,7 +82,9 @@ public:
     // The commands of the settings menu.
     void ChangeTeXCompiler();
     void ChangeInputFile();
-    bool MakeIndexOptions();
+    // The options box; while no options are stored it offers the example
+    // "-s myindex" only when `documentFolder` holds myindex.ist.
+    bool MakeIndexOptions(const std::string& documentFolder);
 
 private:
     struct AuxTool;
@@ -97,6 +99,8 @@ private:
     std::optional<std::string> chooseExecutable(const std::string& folder);
     void resetCompiler();
     void say(const TexMessage& message);
+    void sayFailure(const AuxTool& tool, const TexMessage& otherwise);
+    std::string missingIndexStyleText() const;
     void write(const char* key, const std::string& value);
 
     SettingsStore& settings_;

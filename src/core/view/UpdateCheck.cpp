@@ -8,7 +8,7 @@ namespace {
 
 std::string foundMessage(bool english) {
     if (english)
-        return "Found a new version of Tsumikage.exe. \nIf some meesages are shown, then please "
+        return "Found a new version of tsumikage. \nIf some meesages are shown, then please "
                "choose \"Save\". \n Open \"TsumikageVUp.zip\", then overwrite and save the folder "
                "\"Tsumikage\" to the same folder.";
     return "Tsumikage の新しいバージョンが見つかりましたので、ダウンロードします。\n"

@@ -2,6 +2,7 @@
 
 #include "assist/CommandFileTexts.h"
 #include "sjis/Cp932Codec.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -54,6 +55,21 @@ INSTANTIATE_TEST_SUITE_P(
         EntriesCase{'s', 4, Entries{"section{", "subsection{", "setlength"}},
         EntriesCase{'s', 2, Entries{"section{", "subsection{", "sum", "se", "setlength"}},
         EntriesCase{'S', 2, Entries{"SI"}}, EntriesCase{'q', 2, Entries{}}));
+
+TEST(CommandFileTest, LineFeedsReadAsCrLf) {
+    test::TempDir dir;
+    std::string crLf = kFile;
+    std::string lineFeeds;
+    for (char c : crLf)
+        if (c != '\r')
+            lineFeeds += c;
+    dir.write("lf.mme", lineFeeds);
+    dir.write("mixed.mme", "\\COMMANDS\r\n%a\nalpha\t1\r\nalign\t1\nabove\n");
+    EXPECT_EQ(CommandFile::Read(dir.file("lf.mme")), crLf);
+    EXPECT_EQ(CommandFile::Entries(CommandFile::Section(CommandFile::Read(dir.file("mixed.mme"))),
+                                   'a', 4),
+              (Entries{"alpha", "align", "above"}));
+}
 
 TEST(CommandFileTest, ReadsMissingFileAsEmpty) {
     EXPECT_EQ(CommandFile::Read("/nonexistent/input_tex.mme"), "");

@@ -83,6 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "\\emph{a}\n%\\hidden\n\\emph{b} %\\hidden", Lines{"emph{\t2"}},
         CountCase{"SecondByteIsNoBackslash", "", sjis("表\\section{表示}ソ\\label{x}"),
                   Lines{"label{\t1", "section{\t1"}},
+        CountCase{"NamesEndAtTheFirstCharacterThatIsNoLetter", "",
+                  sjis("\\LaTeXを使う。\\section{見出し}\\ref{図1}の\\\\\r\n"
+                       "\\LaTeX！ \\rangle| \\TeX.\r\nx\\alpha\tb 50\\%です\\hidden"),
+                  Lines{"alpha\t1", "LaTeX\t2", "rangle\t1", "ref{\t1", "section{\t1", "TeX\t1"}},
+        CountCase{"EnvironmentsCountedUnderTheirOwnEntries", "\r\nbegin{itemize}%list\t4",
+                  "\\begin{itemize}\\item a\\end{itemize}\\begin{itemize}\\begin{my-env}"
+                  "\\begin{align*}\\begin {x}",
+                  Lines{"begin{itemize}%list\t6", "begin\t1", "begin{\t1", "begin{align*}\t1",
+                        "end{\t1", "item\t1"}},
         CountCase{"HandWrittenLineWithoutCount", "\r\nsection{\r\nsubsection{\t",
                   "\\section{a}\\subsection{b}", Lines{"section{\t2", "subsection{\t2"}},
         CountCase{"HandWrittenLineCountsOnce", "\r\nbegin{itemize}%list", "x",

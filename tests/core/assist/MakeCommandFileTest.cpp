@@ -1,9 +1,12 @@
 #include "assist/MakeCommandFile.h"
 
+#include "assist/CommandFileLocation.h"
 #include "assist/CommandFileTexts.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -47,11 +50,12 @@ const char* kDoneEn = "Succeeded to create the auxiliary file \"input_tex.mme\".
 class MakeCommandFileTest : public ::testing::Test {
 protected:
     TempDir dir;
+    TempDir inst;
     FakeHost host;
     ScriptedPrompter prompter;
 
     void run(bool english, const char* fileName = "input_tex.mme") {
-        MakeCommandFile(host, prompter, english).Run(dir.file(fileName), "/inst");
+        MakeCommandFile(host, prompter, english).Run(dir.file(fileName), inst.path().string());
     }
 };
 
@@ -62,13 +66,23 @@ TEST_F(MakeCommandFileTest, AddsTheDocumentToTheOldListUnderTheSameNotes) {
                 "\\alpha\r\n\\end{document}\r\n";
     prompter.answers = {Answer::Yes};
     run(true);
-    EXPECT_EQ(host.resultPath, "/inst/input_tex.mme");
+    EXPECT_EQ(host.resultPath, inst.file("input_tex.mme"));
     EXPECT_TRUE(host.modified);
     std::string expectedStart = "my notes\r\n" + CommandFileTexts::Markers(true) +
                                 "\r\nalpha\t478\r\n\r\n\r\n%A\r\n\r\n\r\n%b\r\nbeta\t2\r\n";
     EXPECT_EQ(host.result.substr(0, expectedStart.size()), expectedStart);
     EXPECT_EQ(prompter.messageTexts().back(), kDoneEn);
     EXPECT_EQ(host.fileTimeRefreshes, 1);
+}
+
+TEST_F(MakeCommandFileTest, OldFileWithLineFeedsKeepsItsEntriesAndComesBackWithCrLf) {
+    dir.write("input_tex.mme", "my notes\n\\COMMANDS old\n%a old\nalpha\t473\n\n\n%b\nbeta\t2\n");
+    host.text = "\\begin{document}\n\\alpha\\alpha\n\\end{document}\n";
+    prompter.answers = {Answer::Yes};
+    run(true);
+    std::string expectedStart = "my notes\r\n" + CommandFileTexts::Markers(true) +
+                                "\r\nalpha\t475\r\n\r\n\r\n%A\r\n\r\n\r\n%b\r\nbeta\t2\r\n";
+    EXPECT_EQ(host.result.substr(0, expectedStart.size()), expectedStart);
 }
 
 TEST_F(MakeCommandFileTest, SuppliesNotesOfTheLanguageWhenTheFileHasNone) {
@@ -127,6 +141,48 @@ TEST_F(MakeCommandFileTest, StopsWhenTheDocumentStaysModifiedOrTheAnswerIsNo) {
     run(true);
     EXPECT_EQ(prompter.messages.size(), 1u);
     EXPECT_TRUE(host.resultPath.empty());
+}
+
+// The program installed from a package: its folder cannot be written.
+class UserCommandFileTest : public MakeCommandFileTest {
+protected:
+    TempDir data;
+    const std::string unwritable = "/nonexistent/share/tsumikage";
+    std::string userFolder = data.file("Rinkado/Tsumikage");
+    std::string oldData = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+
+    void SetUp() override { ::setenv("XDG_DATA_HOME", data.path().c_str(), 1); }
+    void TearDown() override {
+        if (oldData.empty())
+            ::unsetenv("XDG_DATA_HOME");
+        else
+            ::setenv("XDG_DATA_HOME", oldData.c_str(), 1);
+    }
+};
+
+TEST_F(UserCommandFileTest, ResultGoesToTheUsersFolderAndTheMessageSaysWhere) {
+    dir.write("input_tex.mme", "notes\r\n\\COMMANDS\r\n%a\r\nalpha\t1\r\n");
+    host.text = "\\alpha";
+    prompter.answers = {Answer::Yes};
+    MakeCommandFile(host, prompter, true).Run(dir.file("input_tex.mme"), unwritable);
+    EXPECT_EQ(host.resultPath, userFolder + "/input_tex.mme");
+    EXPECT_TRUE(std::filesystem::is_directory(userFolder));
+    EXPECT_EQ(prompter.messageTexts().back(),
+              std::string(kDoneEn) +
+                  "\nThe install folder cannot be written, so it will be saved in your own "
+                  "folder: \n" +
+                  userFolder);
+    EXPECT_NE(host.result.find("\r\nalpha\t2\r\n"), std::string::npos);
+}
+
+TEST_F(UserCommandFileTest, TheUsersCopyIsReadOnceItExists) {
+    EXPECT_EQ(CommandFileLocation::DefaultPath(unwritable), unwritable + "/input_tex.mme");
+    EXPECT_EQ(CommandFileLocation::DefaultPath(inst.path().string()), inst.file("input_tex.mme"));
+    std::filesystem::create_directories(userFolder);
+    data.write("Rinkado/Tsumikage/input_tex.mme", "x");
+    EXPECT_EQ(CommandFileLocation::DefaultPath(unwritable), userFolder + "/input_tex.mme");
+    EXPECT_EQ(CommandFileLocation::DefaultPath(inst.path().string()), inst.file("input_tex.mme"));
+    EXPECT_EQ(CommandFileLocation::SaveFolder(inst.path().string()), inst.path().string());
 }
 
 TEST(MakeCommandFileCountTest, PiecesAreCutBeforeABackslashAndSummed) {

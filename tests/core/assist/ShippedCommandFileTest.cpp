@@ -5,6 +5,7 @@
 #include "support/TempDir.h"
 
 #include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -34,7 +35,9 @@ private:
 TEST(ShippedCommandFileTest, IsTheMakeCommandsResultOverTheSampleDocuments) {
     test::TempDir dir;
     dir.write("input_tex.mme", CommandFile::Read(kSources + "seed.mme"));
-    for (const char* document : {"report.tex", "math.tex", "guide.tex"}) {
+    for (const char* document :
+         {"report.tex", "math.tex", "guide.tex", "paper-jsarticle.tex", "thesis-jsbook.tex",
+          "novel-jlreq.tex", "slides-beamer.tex", "formulas-amsmath.tex"}) {
         SavingHost host(dir, CommandFile::Read(kSources + document));
         ASSERT_FALSE(host.wholeText().empty()) << document;
         test::ScriptedPrompter prompter;
@@ -44,17 +47,98 @@ TEST(ShippedCommandFileTest, IsTheMakeCommandsResultOverTheSampleDocuments) {
     EXPECT_EQ(dir.read("input_tex.mme"), CommandFile::Read(kShipped));
 }
 
-TEST(ShippedCommandFileTest, OffersSectionFirstForSe) {
-    std::string file = CommandFile::Read(kShipped);
-    ASSERT_TRUE(
-        file.starts_with(CommandFileTexts::Notes(false) + CommandFileTexts::Markers(false)));
-    auto entries = CommandFile::Entries(CommandFile::Section(file), 's', 4);
-    auto first = std::find_if(entries.begin(), entries.end(), [](const std::string& entry) {
-        return entry.size() >= 2 && (entry[0] | 0x20) == 's' && (entry[1] | 0x20) == 'e';
+// The entry the list highlights first for a typed prefix: the first, in file
+// order, of the entries of the first letter that begins with the prefix.
+std::string firstOffered(const std::string& prefix) {
+    static const std::string file = CommandFile::Read(kShipped);
+    auto entries = CommandFile::Entries(CommandFile::Section(file), prefix[0], 4);
+    auto first = std::find_if(entries.begin(), entries.end(), [&](const std::string& entry) {
+        if (entry.size() < prefix.size())
+            return false;
+        for (std::size_t i = 0; i < prefix.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(entry[i])) !=
+                std::tolower(static_cast<unsigned char>(prefix[i])))
+                return false;
+        }
+        return true;
     });
-    ASSERT_NE(first, entries.end());
-    EXPECT_TRUE(first->starts_with("section{%"));
-    EXPECT_GT(entries.size(), 4u);
+    if (first == entries.end())
+        return {};
+    return first->substr(0, first->find('%'));
+}
+
+TEST(ShippedCommandFileTest, StartsWithTheNotesAndMarkers) {
+    std::string file = CommandFile::Read(kShipped);
+    EXPECT_TRUE(
+        file.starts_with(CommandFileTexts::Notes(false) + CommandFileTexts::Markers(false)));
+}
+
+TEST(ShippedCommandFileTest, OffersTheCommonCommandFirst) {
+    const std::pair<const char*, const char*> expected[] = {
+        {"se", "section{"}, {"su", "subsection{"}, {"te", "textbf{"},   {"fr", "frac{"},
+        {"al", "alpha"},    {"gt", "gtfamily"},    {"mc", "mcfamily"},  {"no", "noindent"},
+        {"hs", "hspace{"},  {"sq", "sqrt{"},       {"ka", "kanjiskip"}, {"La", "Large"}};
+    for (const auto& [prefix, entry] : expected)
+        EXPECT_EQ(firstOffered(prefix), entry) << prefix;
+}
+
+TEST(ShippedCommandFileTest, AnEnvironmentComesBeforeTheBareBegin) {
+    for (const char* prefix : {"b", "be", "beg", "begin"}) {
+        std::string entry = firstOffered(prefix);
+        EXPECT_TRUE(entry.starts_with("begin{") && entry.ends_with("}")) << prefix << ": " << entry;
+    }
+    std::string file = CommandFile::Read(kShipped);
+    EXPECT_NE(file.find("\r\nbegin{%"), std::string::npos);
+    EXPECT_LT(file.find("\r\nbegin{equation}"), file.find("\r\nbegin{%"));
+}
+
+// Names end where TeX ends a control word: no Japanese or other character
+// that is no letter sticks to a command.
+TEST(ShippedCommandFileTest, HoldsNoNameWithATrailingNonLetter) {
+    std::string section(CommandFile::Section(CommandFile::Read(kShipped)));
+    for (char letter = 'A'; letter <= 'z'; ++letter) {
+        if (!std::isalpha(static_cast<unsigned char>(letter)))
+            continue;
+        for (const std::string& entry : CommandFile::Entries(section, letter, 2)) {
+            std::string name = entry.substr(0, entry.find('%'));
+            if (name.starts_with("begin{") || name.starts_with("documentclass["))
+                continue;
+            std::size_t letters = 0;
+            while (letters < name.size() && std::isalpha(static_cast<unsigned char>(name[letters])))
+                ++letters;
+            std::string rest = name.substr(letters);
+            EXPECT_TRUE(rest.empty() || rest == "{" || rest == "[" || rest == "_" || rest == "^" ||
+                        rest == "*{" || rest == "*[")
+                << entry;
+        }
+    }
+    for (const char* needed : {"textit{",
+                               "texttt{",
+                               "underline{",
+                               "vspace{",
+                               "newline",
+                               "clearpage",
+                               "footnotesize",
+                               "mathbb{",
+                               "mathcal{",
+                               "infty",
+                               "partial",
+                               "leq",
+                               "geq",
+                               "neq",
+                               "rightarrow",
+                               "cdots",
+                               "omega",
+                               "Omega",
+                               "textgt{",
+                               "textmc{",
+                               "xkanjiskip",
+                               "tate",
+                               "yoko",
+                               "begin{eqnarray}",
+                               "begin{tabbing}",
+                               "begin{thebibliography}"})
+        EXPECT_NE(section.find("\r\n" + std::string(needed)), std::string::npos) << needed;
 }
 
 } // namespace

@@ -65,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SortCase{"LastLineEndAlsoWhenItStays", "x\r\n\t1\r\n\t2", 1, 1, 2, false, true,
                              "x\r\n\t1\r\n\t2\r\n"},
                     SortCase{"RangePastTheTextIsCut", "\t2\r\n\t1\r\n", 1, 0, 40, false, true,
-                             "\r\n\t1\r\n\t2\r\n"},
+                             "\t1\r\n\t2\r\n"},
+                    SortCase{"EmptyLineAfterTheLastLineEndStaysOut", "b2\r\na3\r\nc1\r\nd3\r\n", 0,
+                             3, 4, false, false, "b2\r\na3\r\nc1\r\nd3\r\n"},
                     SortCase{"EmptyAndTextCellsAreZero", "\t-1\r\n\tx\r\n\t\r\n\t2\r\n", 1, 0, 3,
                              true, true, "\t2\r\n\tx\r\n\t\r\n\t-1\r\n"}),
     [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
@@ -122,6 +124,22 @@ TEST_F(SortRowsTest, ReversedRowNumbersSortTheSameRows) {
     dialogs.sort = SortChoice{1, 3, 1, true, true};
     SortRows(view, dialogs, settings);
     EXPECT_EQ(text.text(), "\t3\r\n\t2\r\n\t1\r\n");
+}
+
+TEST_F(SortRowsTest, CaretOnTheEmptyLastLineSortsNoEmptyRowIn) {
+    const std::string table = "b\t2\r\na\t3\r\nc\t1\r\nd\t3\r\n";
+    load(table);
+    const int end = static_cast<int>(table.size());
+    text.SetSel(end, end);
+    dialogs.sort = SortChoice{1, 5, 4, false, true};
+    SortRows(view, dialogs, settings);
+    ASSERT_TRUE(dialogs.shownSort);
+    EXPECT_EQ(dialogs.shownSort->firstRow, 5);
+    EXPECT_EQ(dialogs.shownSort->lastRow, 4);
+    EXPECT_EQ(text.text(), table);
+    dialogs.sort = SortChoice{1, 1, 5, false, true};
+    SortRows(view, dialogs, settings);
+    EXPECT_EQ(text.text(), "c\t1\r\nb\t2\r\nd\t3\r\na\t3\r\n");
 }
 
 TEST_F(SortRowsTest, CancelChangesNothing) {

@@ -63,6 +63,9 @@ struct AuxToolsTest : ::testing::Test {
 } // namespace
 
 TEST_F(AuxToolsTest, FirstSpellCheckThatChangesTheFileReloadsIt) {
+    TempDir home;
+    ScopedEnv homeFolder("HOME", home.path().string());
+    ScopedEnv wordList("WORDLIST", std::nullopt);
     checkerCorrects();
     AuxTools spell = tools(true);
     spell.RunSpellCheck(document);
@@ -76,10 +79,11 @@ TEST_F(AuxToolsTest, FirstSpellCheckThatChangesTheFileReloadsIt) {
     EXPECT_EQ(runner.runs[0].arguments,
               (std::vector<std::string>{"-e", inst.file("ISpell/ispell_us.sh"), "paper.tex"}));
     EXPECT_EQ(runner.runs[0].workingFolder, dir.path().string() + "/");
+    // ispell keeps the added words in the home folder, named after the dictionary.
     EXPECT_EQ(prompter.messageTexts(),
               std::vector<std::string>{"The original file is saved as *.bak by ISpell. "
-                                       "\nPersonal dictionary is in C:\\Tsumikage as "
-                                       "ispell_US/UK-xlg"});
+                                       "\nPersonal dictionary is in " +
+                                       home.path().string() + "/ as .ispell_american"});
     EXPECT_EQ(view.text, "the text");
     EXPECT_EQ(view.hints, std::vector<int>{0});
 }
@@ -124,8 +128,9 @@ TEST_F(AuxToolsTest, FailedCheckOrMissingScriptLeavesTheDocument) {
     tools().RunSpellCheck(document);
     EXPECT_TRUE(runner.runs.empty());
     EXPECT_EQ(prompter.messageTexts().back(),
-              "ISpell.bat (米) または ISpell_UK.bat (英) ファイルが見つかりません！\nISpell "
-              "のフォルダを C:\\Tsumikage に置いて下さい！！");
+              "ispell_us.sh (米) または ispell_uk.sh (英) ファイルが見つかりません！\nISpell "
+              "のフォルダを " +
+                  inst.path().string() + " に置いて下さい！！");
     EXPECT_EQ(view.hints, (std::vector<int>{0, 0}));
 }
 
@@ -144,7 +149,7 @@ TEST_F(AuxToolsTest, TogglesAreStored) {
 TEST_F(AuxToolsTest, WinTpicAndTheCommandPrompt) {
     tools(true).LaunchWinTpic(dir.path().string() + "/");
     EXPECT_EQ(prompter.messageTexts().back(),
-              "Failed to find WinTpic (wtpic.exe) !\n Please install as [" + inst.path().string() +
+              "Failed to find WinTpic (wtpic) !\n Please install as [" + inst.path().string() +
                   "/WinTpic/wtpic]");
     std::filesystem::create_directory(inst.path() / "WinTpic");
     writeScript(inst, "WinTpic/wtpic", "exit 0");

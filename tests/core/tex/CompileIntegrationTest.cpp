@@ -297,6 +297,36 @@ TEST_F(CompileIntegrationTest, TableOfContentsNeedsOneRerun) {
     EXPECT_EQ(runner.count("platex"), 1);
 }
 
+// The first compile of a document with an index: the options box opens with
+// nothing to offer, and OK runs mendex without a style. A style named in the
+// options that is nowhere to be found is reported as such.
+TEST_F(CompileIntegrationTest, IndexStyleThatIsNotThereIsNamedAsTheCause) {
+    const std::string indexed = "\\documentclass{jarticle}\n\\usepackage{makeidx}\n\\makeindex\n"
+                                "\\begin{document}\n索引\\index{さくいん@索引}\n\\printindex\n"
+                                "\\end{document}\n";
+    settings.WriteProfileInt("Settings", "MkIdxNvr", 0);
+    build();
+    writeDocument(indexed);
+    dialogs.makeIndexAnswers = {MakeIndexOptionsData{"", 0}};
+    prompter.answers = {Answer::Ok};
+    EXPECT_EQ(compile(), 1);
+    ASSERT_EQ(dialogs.makeIndexShown.size(), 1u);
+    EXPECT_EQ(dialogs.makeIndexShown[0].options, "");
+    EXPECT_EQ(runner.count("mendex"), 1);
+    EXPECT_TRUE(prompter.messages.empty());
+
+    settings.WriteProfileInt("Settings", "MkIdxNvr", 1);
+    settings.WriteProfileString("Settings", "MkIdxOpt", std::string("-s myindex"));
+    build();
+    std::filesystem::remove(dir.path() / "doc.ind");
+    compile();
+    // Each run of MakeIndex that fails says so.
+    Names messages = prompter.messageTexts();
+    ASSERT_FALSE(messages.empty());
+    for (const std::string& message : messages)
+        EXPECT_EQ(message, formatTexMessage(texmsg::kIndexStyleMissing.japanese, "myindex"));
+}
+
 // The error comes after the first page is out, so a DVI file is written.
 TEST_F(CompileIntegrationTest, AnErrorLeftWithXFailsWithoutAMessage) {
     writeDocument("\\documentclass{jarticle}\n\\begin{document}\n日本語\\clearpage\n"

@@ -112,6 +112,7 @@ public:
     std::set<std::string> installed{"platex", "pbibtex", "mendex", "dvipdfmx"};
     std::map<std::string, std::function<int(const ProcessSpec&)>> behaviour;
     std::vector<std::string> started; // file names of the programs that started
+    bool english = false;             // the interface language of the tools
 
     TexWorld() {
         host.path = dir.file("doc.tex");
@@ -121,7 +122,7 @@ public:
 
     TexTools& tools() {
         if (!tools_)
-            tools_ = std::make_unique<TexTools>(settings, prompter, runner, dialogs, false,
+            tools_ = std::make_unique<TexTools>(settings, prompter, runner, dialogs, english,
                                                 "/opt/tsumikage", knownFolders);
         return *tools_;
     }

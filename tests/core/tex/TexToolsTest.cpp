@@ -282,13 +282,72 @@ TEST_F(TexToolsTest, MakeIndexShowsItsOptionsFirstAndUsesThem) {
     target();
     EXPECT_TRUE(world.tools().RunMakeIndex());
     ASSERT_EQ(world.dialogs.makeIndexShown.size(), 1u);
-    EXPECT_EQ(world.dialogs.makeIndexShown[0].options, "-s myindex");
+    EXPECT_EQ(world.dialogs.makeIndexShown[0].options, "");
     EXPECT_EQ(world.runner.runs[0].arguments, (Args{"-s", "myindex", "doc.idx"}));
     EXPECT_EQ(setting("MkIdxOpt"), "-s  myindex");
     EXPECT_EQ(world.settings.GetProfileInt("Settings", "MkIdxNvr", 0), 1);
     EXPECT_TRUE(world.tools().RunMakeIndex());
     EXPECT_EQ(world.dialogs.makeIndexShown.size(), 1u);
 }
+
+TEST_F(TexToolsTest, OptionsBoxOffersTheExampleOnlyWhenItsStyleIsThere) {
+    world.dialogs.makeIndexAnswers = {std::nullopt, std::nullopt, std::nullopt};
+    target();
+    world.tools().MakeIndexOptions(world.dir.path().string() + "/");
+    world.dir.write("myindex.ist", "headings_flag 1\n");
+    world.tools().MakeIndexOptions(world.dir.path().string() + "/");
+    world.tools().MakeIndexOptions("");
+    ASSERT_EQ(world.dialogs.makeIndexShown.size(), 3u);
+    EXPECT_EQ(world.dialogs.makeIndexShown[0].options, "");
+    EXPECT_EQ(world.dialogs.makeIndexShown[1].options, "-s myindex");
+    EXPECT_EQ(world.dialogs.makeIndexShown[2].options, "");
+}
+
+struct StyleCase {
+    const char* name;
+    const char* options;
+    const char* inFolder; // a file written to the document's folder, or null
+    int lookupExit;       // kpsewhich's answer
+    bool english;
+    const char* expected; // the message MakeIndex's failure shows
+};
+
+class MakeIndexFailureTest : public ::testing::TestWithParam<StyleCase> {};
+
+TEST_P(MakeIndexFailureTest, NamesAMissingStyleAsTheCause) {
+    const StyleCase& c = GetParam();
+    TexWorld world;
+    world.english = c.english;
+    if (c.inFolder)
+        world.dir.write(c.inFolder, "headings_flag 1\n");
+    world.settings.WriteProfileInt("Settings", "MkIdxNvr", 1);
+    world.settings.WriteProfileString("Settings", "MkIdxOpt", std::string(c.options));
+    world.behaviour["mendex"] = [](const ProcessSpec&) { return 255; };
+    world.runner.onHidden = [&](const ProcessSpec& lookup) {
+        EXPECT_EQ(lookup.program, "kpsewhich");
+        return HiddenResult{HiddenOutcome::Finished, c.lookupExit, {}};
+    };
+    world.tools().setRunTarget(CompileTarget::fromPath(world.dir.file("doc.tex")), "sjis");
+    EXPECT_FALSE(world.tools().RunMakeIndex());
+    EXPECT_EQ(world.prompter.messageTexts(), std::vector<std::string>{c.expected});
+}
+
+const std::string kMissingJa = formatTexMessage(texmsg::kIndexStyleMissing.japanese, "myindex");
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, MakeIndexFailureTest,
+    ::testing::Values(
+        StyleCase{"MissingStyle", "-s myindex", nullptr, 1, false, kMissingJa.c_str()},
+        StyleCase{"MissingStyleInEnglish", "-s  mine.ist", nullptr, 1, true,
+                  "The index style file \"mine.ist\" was not found. \nCorrect the MakeIndex "
+                  "options by [TeX] -> [MakeIndex Options] in the menu, or put the style file in "
+                  "the document's folder."},
+        StyleCase{"StyleInTheFolder", "-s myindex", "myindex.ist", 1, false,
+                  texmsg::kMakeIndexError.japanese},
+        StyleCase{"StyleOfTheInstallation", "-s jpbase", nullptr, 0, false,
+                  texmsg::kMakeIndexError.japanese},
+        StyleCase{"NoStyleNamed", "-g", nullptr, 1, false, texmsg::kMakeIndexError.japanese}),
+    [](const ::testing::TestParamInfo<StyleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TexToolsTest, MakeIndexOptionsCancelledRunsWithTheEmptyOptions) {
     world.dialogs.makeIndexAnswers = {std::nullopt};
@@ -322,7 +381,10 @@ TEST_F(TexToolsTest, ChangeInputFile) {
     world.prompter.fileChoices = {std::nullopt};
     world.tools().ChangeInputFile();
     EXPECT_EQ(world.tools().values().inputName, "/x/a.mme");
-    EXPECT_EQ(world.prompter.messages[0].text, texmsg::kChangeInputFile.japanese);
+    EXPECT_EQ(world.prompter.messages[0].text,
+              "TeX の入力支援補助ファイル input_tex.mme を変更します。\n\"/opt/tsumikage\" "
+              "以外に置いた場合や、ファイル名を変更した場合など\nここでそのファイルを選択して下さい"
+              "。キャンセルすればデフォルトの\n\"/opt/tsumikage/input_tex.mme\" に戻ります。");
 
     world.prompter.answers = {Answer::Ok};
     world.prompter.fileChoices = {std::string("/y/b.mme")};

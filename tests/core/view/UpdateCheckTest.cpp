@@ -39,7 +39,7 @@ TEST(UpdateCheckTest, MessagesInBothLanguages) {
               "\"TsumikageVUp.zip\" を開き中の「Tsumikage」フォルダをそのまま、\n"
               "既存のフォルダへ上書きして下さい。");
     EXPECT_EQ(english.judge("8303").message,
-              "Found a new version of Tsumikage.exe. \nIf some meesages are shown, then please "
+              "Found a new version of tsumikage. \nIf some meesages are shown, then please "
               "choose \"Save\". \n Open \"TsumikageVUp.zip\", then overwrite and save the folder "
               "\"Tsumikage\" to the same folder.");
     EXPECT_EQ(japanese.noBrowserMessage(),
