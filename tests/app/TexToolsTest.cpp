@@ -61,7 +61,7 @@ private:
 private slots:
     void cleanup() { app_.reset(); }
 
-    void utf8FileIsConvertedShownAndSavedAsShiftJis() {
+    void utf8FileIsConvertedShownAndSavedBackAsUtf8() {
         tsk::EditorView* view = open("u.tex", kUtf8 + "\n");
         QVERIFY(view);
         QCOMPARE(text(), kSjis + "\r\n");
@@ -69,7 +69,7 @@ private slots:
         QVERIFY(!app_->document().IsModified());
         view->typeBytes("x");
         QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(readFile(path("u.tex")), "x" + kSjis + "\r\n");
+        QCOMPARE(readFile(path("u.tex")), "x" + kUtf8 + "\n");
         QVERIFY(prompter_.messages.empty());
     }
 

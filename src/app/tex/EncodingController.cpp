@@ -21,14 +21,11 @@ EncodingController::EncodingController(MainFrame& frame)
     firstView_ = &frame.view();
     firstView_->convertEncoding = [this](bool afterRename) { onInitialUpdate(afterRename); };
     connect(firstView_, &EditorView::hintReceived, this, &EncodingController::onHint);
-    frame.document().reencodeAfterSave = [this](const std::string& path) {
-        converter_.ReencodeAfterSave(path);
-    };
+    converter_.Attach();
     registerCommands();
 }
 
 EncodingController::~EncodingController() {
-    frame_.document().reencodeAfterSave = nullptr;
     if (firstView_)
         firstView_->convertEncoding = nullptr;
 }
@@ -36,9 +33,15 @@ EncodingController::~EncodingController() {
 void EncodingController::registerCommands() {
     using Level = CommandRouter::Level;
     auto enabled = [this](CommandState& state) { state.enabled = converter_.commandsEnabled(); };
+    // A conversion may replace the text; the caret stays where it was.
     auto then = [this](auto action) {
         return [this, action] {
+            TextControl& control = frame_.textView().control();
+            TextSelection selection = control.GetSel();
+            int firstLine = control.GetFirstVisibleLine();
             action();
+            control.SetSel(selection.start, selection.end);
+            control.LineScroll(0, firstLine - control.GetFirstVisibleLine());
             frame_.textView().refresh();
             frame_.updateTitle();
         };
@@ -71,8 +74,10 @@ void EncodingController::onInitialUpdate(bool afterRename) {
         // the text, so there is nothing to convert from it.
         tags.current.clear();
     }
-    if (!converter_.nkfPresent())
+    if (!converter_.nkfPresent()) {
+        frame_.document().SettleNulCheck();
         return;
+    }
     if (!path.empty() && !afterRename)
         converter_.AutoConvert(false);
     if (tags.current.empty())
@@ -81,9 +86,15 @@ void EncodingController::onInitialUpdate(bool afterRename) {
 }
 
 void EncodingController::onHint(int hint) {
-    if (hint == hint::kReloaded && converter_.nkfPresent() &&
-        !frame_.document().GetPathName().empty())
-        converter_.AutoConvert(false);
+    Document& document = frame_.document();
+    if (hint == hint::kReloaded) {
+        if (converter_.nkfPresent() && !document.GetPathName().empty())
+            converter_.AutoConvert(false);
+        // Whether the reloaded text holds NUL is known once it is converted.
+        document.SettleNulCheck();
+        if (document.cutAtNul())
+            frame_.view().control().SetReadOnly(true);
+    }
     if (hint == hint::kReloaded || hint == hint::kNewDocument)
         showTag();
 }

@@ -69,6 +69,7 @@ bool Document::OnNewDocument() {
     path_.clear();
     modified_ = false;
     cutAtNul_ = false;
+    nulPending_ = false;
     setFirstViewText({});
     UpdateAllViews(nullptr, hint::kNewDocument);
     return true;
@@ -83,14 +84,51 @@ bool Document::OnOpenDocument(const std::string& path) {
         reportRead(result.status, absolute);
         return false;
     }
+    nulPending_ = result.cutAtNul && nulMayConvert(result.text);
+    cutAtNul_ = result.cutAtNul && !nulPending_;
     setFirstViewText(std::move(result.text));
     modified_ = false;
     fileTime_ = result.modificationTime;
     fileTimePath_ = absolute;
-    cutAtNul_ = result.cutAtNul;
     if (cutAtNul_)
         reportCutAtNul(absolute);
     return true;
+}
+
+bool Document::nulMayConvert(const std::string& text) const {
+    return conversionFollowsLoad && conversionFollowsLoad() &&
+           (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"));
+}
+
+bool Document::LoadConverted(const std::string& convertedPath) {
+    DocumentFile::ReadResult result = DocumentFile::read(convertedPath);
+    if (result.status != DocumentFile::Status::Ok) {
+        reportRead(result.status, path_);
+        return false;
+    }
+    setFirstViewText(std::move(result.text));
+    modified_ = false;
+    nulPending_ = false;
+    cutAtNul_ = result.cutAtNul;
+    if (cutAtNul_)
+        reportCutAtNul(path_);
+    RefreshDocumentFileTime();
+    return true;
+}
+
+void Document::TakeRewrittenText(std::string text) {
+    setFirstViewText(std::move(text));
+    UpdateAllViews(nullptr, hint::kRecordUndo);
+    UpdateAllViews(nullptr, hint::kSaved);
+    modified_ = false;
+}
+
+void Document::SettleNulCheck() {
+    if (!nulPending_)
+        return;
+    nulPending_ = false;
+    cutAtNul_ = true;
+    reportCutAtNul(path_);
 }
 
 bool Document::OnSaveDocument(const std::string& path) {
@@ -100,14 +138,14 @@ bool Document::OnSaveDocument(const std::string& path) {
         UpdateAllViews(nullptr, hint::kRenamed);
         m_bSaveAsDone = writeFile(absolute, false) ? 1 : 0;
         if (m_bSaveAsDone)
-            cutAtNul_ = false;
+            cutAtNul_ = nulPending_ = false;
         return m_bSaveAsDone != 0;
     }
     // Nothing is touched before we know the file may be written and that no
     // other program's text would be overwritten unasked. The text of a file
     // that was cut at a NUL byte would lose the rest of the file.
-    DocumentFile::Status status =
-        cutAtNul_ ? DocumentFile::Status::ReadOnly : DocumentFile::checkWritable(absolute);
+    DocumentFile::Status status = cutAtNul_ || nulPending_ ? DocumentFile::Status::ReadOnly
+                                                           : DocumentFile::checkWritable(absolute);
     if (status != DocumentFile::Status::Ok) {
         reportWrite(status, absolute);
         return false;
@@ -135,10 +173,17 @@ bool Document::confirmOverwrite() {
 }
 
 bool Document::writeFile(const std::string& path, bool backup) {
+    std::optional<std::string> bytes = firstViewText();
+    if (encodeForSave)
+        bytes = encodeForSave(path, *bytes);
+    if (!bytes) {
+        reportWrite(DocumentFile::Status::OpenFailed, path);
+        return false;
+    }
     DocumentFile::SaveResult result;
     {
         WaitCursor wait(prompter_);
-        result = DocumentFile::save(path, firstViewText(), backup);
+        result = DocumentFile::save(path, *bytes, backup);
     }
     if (result.backupFailed)
         prompter_.message("Failed to make the back up file !!");

@@ -45,10 +45,23 @@ public:
     bool OnNewDocument();
     bool OnOpenDocument(const std::string& path);
     bool OnSaveDocument(const std::string& path);
+    // Replaces the text by the file `convertedPath` holds (the document's
+    // file converted into the editor's encoding); the path, the title and the
+    // file time stay the document file's.
+    bool LoadConverted(const std::string& convertedPath);
+    // Replaces the text by what the file holds after a save wrote it in
+    // another form: one undo step, taken as the saved state.
+    void TakeRewrittenText(std::string text);
 
     // The loaded file held a NUL byte: the text stops there, so the views
     // show it read-only and it is never saved over the file.
     bool cutAtNul() const { return cutAtNul_; }
+    // A file in a wide encoding (a UTF-16 byte-order mark) holds NUL bytes
+    // that its conversion turns into text. When a conversion follows the load,
+    // whether the text holds NUL is decided on the converted text: until then
+    // the document is not saved over its file. Called after the conversion
+    // step, this decides on the text as loaded when nothing converted it.
+    void SettleNulCheck();
 
     // The Save and Save As commands. False when nothing was saved.
     bool Save();
@@ -72,8 +85,15 @@ public:
 
     // Called with each path that joins the recent-file list.
     std::function<void(const std::string&)> onRecentFile;
-    // Rewrites a saved file in the document's original encoding (Save command).
+    // Called after the Save command saved the file under its own path.
     std::function<void(const std::string&)> reencodeAfterSave;
+    // The bytes a save writes to `path` for the text: the text itself unless
+    // the file is kept in another encoding. Nothing when the conversion
+    // failed (and was reported); the file is then left as it was.
+    std::function<std::optional<std::string>(const std::string& path, const std::string& text)>
+        encodeForSave;
+    // Whether an encoding conversion follows every load.
+    std::function<bool()> conversionFollowsLoad;
 
 private:
     std::string firstViewText() const;
@@ -84,6 +104,9 @@ private:
     bool confirmOverwrite();
     void reportRead(DocumentFile::Status status, const std::string& path);
     void reportCutAtNul(const std::string& path);
+    // Whether the NUL bytes of a text just read may be those of a wide
+    // encoding that the conversion after the load turns into text.
+    bool nulMayConvert(const std::string& text) const;
     void reportWrite(DocumentFile::Status status, const std::string& path);
     std::string proposedSaveName() const;
 
@@ -96,6 +119,7 @@ private:
     std::string title_;
     bool modified_ = false;
     bool cutAtNul_ = false;
+    bool nulPending_ = false;
     std::int64_t fileTime_ = 0;
     // The file fileTime_ was taken from.
     std::string fileTimePath_;

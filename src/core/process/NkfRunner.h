@@ -21,9 +21,9 @@ struct NkfResult {
 //
 // The program is InstDir/nkf/nkf when that file is executable, else nkf found
 // along PATH, always started by its absolute path: a working folder such as
-// the temp folder is never searched for it. The options text (" -j -d
-// --overwrite ") is split at blanks into separate arguments and the path
-// follows as one more; no shell is involved.
+// the temp folder is never searched for it. The options text (" -S -j -d ")
+// is split at blanks into separate arguments and the path follows as one
+// more; no shell is involved.
 //
 // Failures are told through the Prompter: "CreateProcess() Error" when nkf
 // cannot be started, "STILL_ACTIVE Error" when it still runs at the limit
@@ -48,7 +48,7 @@ public:
     // The temp folder as a view reads it when it is created: TEMP, else
     // TMPDIR, else /tmp.
     static std::string TempFolder();
-    // " -j -d --overwrite " -> {"-j", "-d", "--overwrite"}.
+    // " -S -j -d " -> {"-S", "-j", "-d"}.
     static std::vector<std::string> splitOptions(const std::string& options);
 
 private:

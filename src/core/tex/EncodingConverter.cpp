@@ -7,6 +7,7 @@
 #include "settings/SettingsStore.h"
 #include "tex/NkfLossCheck.h"
 #include "tex/NkfOptions.h"
+#include "tex/NkfWorkFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,11 +21,11 @@ constexpr std::size_t kGuessLineLimit = 259;
 
 constexpr const char* kLossQuestionJa =
     "この文書には Shift_JIS で表せない文字（絵文字など）が含まれています。\n"
-    "変換すると、それらの文字は失われます。\n変換しますか？\n"
+    "変換すると、%1 文字が失われます（最初の文字: %2）。\n変換しますか？\n"
     "「いいえ」を選ぶと、変換せずにそのまま表示します。";
 constexpr const char* kLossQuestionEn =
     "This document holds characters that Shift_JIS cannot hold (such as emoji).\n"
-    "Converting it loses them.\nDo you want to convert it?\n"
+    "Converting it loses %1 characters (the first: %2).\nDo you want to convert it?\n"
     "If you choose \"No\", it is shown as it is, unconverted.";
 
 // nkf runs in the work folder, so a relative path must not stay relative.
@@ -37,6 +38,12 @@ std::string absolutePath(const std::string& path) {
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool writeFile(const std::string& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out.flush());
 }
 
 bool fileExists(const std::string& path) {
@@ -54,12 +61,52 @@ std::string guessName(std::string_view output) {
     return std::string(output);
 }
 
+// The encoding a reopen's options name as the input (" -W16L -sx ...").
+FileEncoding reopenedAs(std::string_view options, FileEncoding found) {
+    static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+        {" -S ", "Shift_JIS"}, {" -J ", "ISO-2022-JP"}, {" -E ", "EUC-JP"},
+        {" -W16L ", "UTF-16"}, {" -W16B ", "UTF-16"},   {" -W8 ", "UTF-8"}};
+    for (const auto& [option, name] : kNames) {
+        if (options.starts_with(option)) {
+            found.name = name;
+            found.littleEndian = option == " -W16L ";
+        }
+    }
+    return found;
+}
+
+// Replaces the first `from` in `text` by `to`.
+void replaceFirst(std::string& text, std::string_view from, std::string_view to) {
+    std::size_t at = text.find(from);
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+}
+
 } // namespace
 
 EncodingConverter::EncodingConverter(Document& document, const NkfRunner& nkf, Prompter& prompter,
                                      SettingsStore& settings, EncodingTags& tags, bool english)
     : document_(document), nkf_(nkf), prompter_(prompter), settings_(settings), tags_(tags),
-      english_(english), work_(NkfRunner::TempFolder()) {}
+      english_(english), tempFolder_(NkfWorkFolder::Absolute(NkfRunner::TempFolder())) {
+    NkfWorkFolder::SweepStale(tempFolder_);
+}
+
+EncodingConverter::~EncodingConverter() {
+    if (attached_) {
+        document_.encodeForSave = nullptr;
+        document_.conversionFollowsLoad = nullptr;
+        document_.reencodeAfterSave = nullptr;
+    }
+}
+
+void EncodingConverter::Attach() {
+    attached_ = true;
+    document_.encodeForSave = [this](const std::string& path, const std::string& text) {
+        return encodeForSave(path, text);
+    };
+    document_.conversionFollowsLoad = [this] { return nkfPresent(); };
+    document_.reencodeAfterSave = [this](const std::string& path) { ReencodeAfterSave(path); };
+}
 
 std::string EncodingConverter::documentText() const {
     const auto& views = document_.views();
@@ -86,82 +133,145 @@ std::string EncodingConverter::GuessEncoding(const std::string& folder, const st
                                              const std::string& fallback) {
     if (folder.empty())
         return fallback;
-    const std::string& work = work_.folder();
-    if (work.empty())
+    return guess(path, readFile(path));
+}
+
+std::string EncodingConverter::guess(const std::string& path, std::string_view bytes) {
+    // nkf takes some UTF-8 for Shift_JIS, and UTF-8 beyond the Basic
+    // Multilingual Plane for binary; valid UTF-8 is not a guess.
+    if (FileEncoding::IsNonAsciiUtf8(bytes))
+        return "UTF-8";
+    NkfWorkFolder work(tempFolder_);
+    if (work.folder().empty())
         return {};
-    NkfResult result = nkf_.RunNkfIn(work, std::string(kNkfGuess), absolutePath(path));
+    NkfResult result = nkf_.RunNkfIn(work.folder(), std::string(kNkfGuess), absolutePath(path));
     std::string output = result.standardOutput;
     // nkf prints its guess; one that writes it into "nkf.out" is read there.
     if (result.success && output.empty())
-        output = readFile(work_.outputFile());
-    work_.removeOutput();
+        output = readFile(work.outputFile());
     return result.success ? guessName(output) : std::string();
 }
 
 void EncodingConverter::AutoConvert(bool forced) {
     const std::string path = document_.GetPathName();
-    if (documentText().empty())
+    if (!forced) {
+        // Each document starts with the encoding of its own file.
+        tags_.current.clear();
+        file_ = {};
+        filePath_ = path;
+    }
+    if (documentText().empty() || SplitPath(path).folder.empty()) {
+        document_.SettleNulCheck();
         return;
-    std::string name = GuessEncoding(SplitPath(path).folder, path);
-    tags_.current = name;
-    if (name.empty())
-        return;
-    settings_.WriteProfileString("Settings", "NkfOut", name);
-    if (!forced && (name == "Shift_JIS" || name == "ASCII"))
-        return;
-    loadConverted(path, kNkfToEditor);
+    }
+    const std::string bytes = readFile(path);
+    FileEncoding found = FileEncoding::Inspect(bytes);
+    found.name = guess(path, bytes);
+    tags_.current = found.name;
+    if (!found.name.empty()) {
+        settings_.WriteProfileString("Settings", "NkfOut", found.name);
+        const bool editorEncoding = FileEncoding::IsShiftJis(found.name) || found.name == "ASCII";
+        // Declined or failed, the text stays as it was: a file kept
+        // unconverted is written back byte for byte.
+        if ((!forced && editorEncoding) || loadConverted(path, found.toEditorOptions() + "-O ")) {
+            file_ = found;
+            filePath_ = path;
+        }
+    }
+    document_.SettleNulCheck();
 }
 
 void EncodingConverter::ReopenAs(std::string_view options) {
-    if (documentText().empty())
+    if (documentText().empty() || !document_.SaveModified())
         return;
-    loadConverted(document_.GetPathName(), options);
+    const std::string path = document_.GetPathName();
+    if (loadConverted(path, options)) {
+        file_ = reopenedAs(options, FileEncoding::Inspect(readFile(path)));
+        filePath_ = path;
+    }
 }
 
-std::optional<std::string> EncodingConverter::convertToEditor(const std::string& path,
-                                                              std::string_view options,
-                                                              bool askOnLoss) {
-    const std::string& work = work_.folder();
-    if (work.empty())
-        return std::nullopt;
+bool EncodingConverter::loadConverted(const std::string& path, std::string_view options) {
+    NkfWorkFolder work(tempFolder_);
+    if (work.folder().empty())
+        return false;
     const std::string source = absolutePath(path);
-    NkfResult result = nkf_.RunNkfIn(work, std::string(options), source);
-    const std::string output = work_.outputFile();
-    if (!result.success || !fileExists(output)) {
-        work_.removeOutput();
-        return std::nullopt;
-    }
-    if (askOnLoss && NkfLossCheck::LosesCharacters(nkf_, work, options, source, output) &&
-        !userAcceptsLoss()) {
-        work_.removeOutput();
-        return std::nullopt;
-    }
-    return output;
+    NkfResult result = nkf_.RunNkfIn(work.folder(), std::string(options), source);
+    const std::string output = work.outputFile();
+    if (!result.success || !fileExists(output))
+        return false;
+    std::optional<NkfLossCheck::Loss> loss =
+        NkfLossCheck::LostCharacters(nkf_, work.folder(), options, source, output);
+    if (loss && !userAcceptsLoss(*loss))
+        return false;
+    WaitCursor wait(prompter_);
+    // The document's step keeps its path, title and file time.
+    return document_.LoadConverted(output);
 }
 
-bool EncodingConverter::userAcceptsLoss() {
-    MessageRequest question{english_ ? kLossQuestionEn : kLossQuestionJa, kAppTitle,
-                            MessageButtons::YesNo, MessageIcon::Exclamation, Answer::No};
+bool EncodingConverter::userAcceptsLoss(const NkfLossCheck::Loss& loss) {
+    std::string text = english_ ? kLossQuestionEn : kLossQuestionJa;
+    replaceFirst(text, "%1", std::to_string(loss.count));
+    replaceFirst(text, "%2", loss.first);
+    MessageRequest question{text, kAppTitle, MessageButtons::YesNo, MessageIcon::Exclamation,
+                            Answer::No};
     return prompter_.message(question) == Answer::Yes;
 }
 
-void EncodingConverter::loadConverted(const std::string& path, std::string_view options) {
-    std::optional<std::string> converted = convertToEditor(path, options, true);
-    if (!converted)
-        return;
-    WaitCursor wait(prompter_);
-    // The document's open step replaces the text and keeps its path and title;
-    // the time to remember is the document file's, not nkf.out's.
-    document_.OnOpenDocument(*converted);
-    document_.RefreshDocumentFileTime();
-    work_.removeOutput();
+std::optional<std::string> EncodingConverter::convert(std::string_view bytes,
+                                                      const std::string& options) {
+    NkfWorkFolder work(tempFolder_);
+    const std::string input = work.file("nkf.in");
+    if (input.empty() || !writeFile(input, bytes))
+        return std::nullopt;
+    NkfResult result = nkf_.RunNkfIn(work.folder(), options, input);
+    if (!result.success || result.exitCode != 0)
+        return std::nullopt;
+    return std::move(result.standardOutput);
 }
 
-void EncodingConverter::rewrite(const std::string& path, std::string_view options,
-                                std::string_view tag) {
-    nkf_.RunNkf(std::string(options), path);
+std::optional<std::string> EncodingConverter::encodeForSave(const std::string& path,
+                                                            const std::string& text) {
+    std::optional<std::string> bytes = text;
+    if (saving_)
+        bytes = convert(text, *saving_);
+    else if (path == filePath_ && file_.convertsOnSave())
+        bytes = convert(text, file_.fromEditorOptions());
+    written_ = bytes.value_or(std::string());
+    return bytes;
+}
+
+std::string EncodingConverter::saveOptions(std::string_view rowOptions) const {
+    std::string options = " -S" + std::string(rowOptions);
+    // The file keeps going without a byte-order mark when it had none.
+    if (!file_.byteOrderMark && file_.name == "UTF-8")
+        replaceFirst(options, " -w8 ", " -w80 ");
+    if (!file_.byteOrderMark && file_.name == "UTF-16") {
+        replaceFirst(options, " -w16L ", " -w16L0 ");
+        replaceFirst(options, " -w16B ", " -w16B0 ");
+    }
+    return options;
+}
+
+void EncodingConverter::takeWritten(const std::string& path, std::string_view tag) {
+    file_ = FileEncoding::Inspect(written_);
+    file_.name = tag;
+    filePath_ = path;
     tags_.current = tag;
     document_.UpdateAllViews(nullptr, hint::kNewDocument);
+    takeWrittenText();
+    document_.RefreshDocumentFileTime();
+}
+
+// What the editor holds is what the file holds: a rewrite that changed the
+// text (half-width katakana made full-width, characters the encoding lacks)
+// brings the change into the editor.
+void EncodingConverter::takeWrittenText() {
+    std::optional<std::string> text = written_;
+    if (file_.convertsOnSave())
+        text = convert(written_, file_.toEditorOptions());
+    if (text && *text != documentText())
+        document_.TakeRewrittenText(std::move(*text));
 }
 
 void EncodingConverter::SaveWithEncoding(std::string_view options, std::string_view tag) {
@@ -170,36 +280,28 @@ void EncodingConverter::SaveWithEncoding(std::string_view options, std::string_v
         SaveAsWithEncoding(options, tag);
         return;
     }
-    // A save that failed or was declined leaves a file that is not ours to convert.
-    if (!document_.OnSaveDocument(path))
-        return;
-    rewrite(path, options, tag);
-    document_.RefreshDocumentFileTime();
+    saving_ = saveOptions(options);
+    const bool saved = document_.OnSaveDocument(path);
+    saving_.reset();
+    if (saved)
+        takeWritten(path, tag);
 }
 
 void EncodingConverter::SaveAsWithEncoding(std::string_view options, std::string_view tag) {
-    if (!document_.SaveAs())
+    saving_ = " -S" + std::string(options);
+    const bool saved = document_.SaveAs();
+    saving_.reset();
+    if (!saved)
         return;
-    const std::string path = document_.GetPathName();
-    nkf_.RunNkf(std::string(options), path);
-    tags_.current = tag;
+    takeWritten(document_.GetPathName(), tag);
     tags_.previous = tag;
-    document_.UpdateAllViews(nullptr, hint::kNewDocument);
-    document_.RefreshDocumentFileTime();
 }
 
 void EncodingConverter::ReencodeAfterSave(const std::string& path) {
-    static constexpr std::pair<std::string_view, std::string_view> kRewriteByTag[] = {
-        {"ISO-2022-JP", "Jis"}, {"EUC-JP", "Euc"}, {"UTF-16", "Utf16Be"}, {"Shift_JIS", "Sjis"}};
-    for (const auto& [tag, key] : kRewriteByTag) {
-        if (tags_.current != tag)
-            continue;
-        for (const NkfRewrite& row : kNkfRewrites) {
-            if (row.key == key)
-                rewrite(path, row.options, row.tag);
-        }
+    if (path != filePath_ || !file_.convertsOnSave())
         return;
-    }
+    document_.UpdateAllViews(nullptr, hint::kNewDocument);
+    takeWrittenText();
 }
 
 std::optional<std::string> EncodingConverter::ConvertLogFile(const std::string& documentPath,
@@ -208,15 +310,17 @@ std::optional<std::string> EncodingConverter::ConvertLogFile(const std::string& 
         return std::nullopt;
     PathParts parts = SplitPath(documentPath);
     const std::string log = parts.folder + parts.name + ".log";
-    std::string name = GuessEncoding(parts.folder, log);
-    if (name.empty() || name == "Shift_JIS" || name == "ASCII")
+    if (parts.folder.empty())
         return std::nullopt;
-    std::optional<std::string> converted = convertToEditor(log, kNkfToEditor, false);
-    if (!converted)
+    const std::string bytes = readFile(log);
+    FileEncoding found = FileEncoding::Inspect(bytes);
+    found.name = guess(log, bytes);
+    if (found.name.empty() || FileEncoding::IsShiftJis(found.name) || found.name == "ASCII")
+        return std::nullopt;
+    std::optional<std::string> text = convert(bytes, found.toEditorOptions());
+    if (!text)
         return std::nullopt;
     WaitCursor wait(prompter_);
-    std::string text = readFile(*converted);
-    work_.removeOutput();
     return text;
 }
 

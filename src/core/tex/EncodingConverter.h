@@ -1,7 +1,8 @@
 #pragma once
 
 #include "tex/EncodingTags.h"
-#include "tex/NkfWorkFolder.h"
+#include "tex/FileEncoding.h"
+#include "tex/NkfLossCheck.h"
 
 #include <chrono>
 #include <optional>
@@ -17,37 +18,48 @@ class SettingsStore;
 
 // Files in other Japanese encodings, converted by nkf: guessed and converted
 // into the editor's Shift_JIS with CR LF when opened, reopened as a named
-// encoding, written back in their encoding by the Save command or in a chosen
-// one by the encoding saves, and the log file converted for the log pane.
+// encoding, written back in their encoding by every save under their own
+// path or in a chosen one by the encoding saves, and the log file converted
+// for the log pane.
 //
-// The view-side conversions run nkf in a private work folder, where "-O"
-// leaves "nkf.out"; the document side (rewriting a saved file in place) runs
-// it in our current folder. A conversion into Shift_JIS that would drop
-// characters asks before the text is replaced.
+// nkf never touches the user's files except to read them: a save converts a
+// private copy of the text and the document writes the result with its
+// careful save (links, owner, mode and backup as for any save). Each
+// conversion runs in a private work folder that goes away with it. Text the
+// editor wrote is always named as Shift_JIS, and a file that is valid UTF-8
+// is taken as UTF-8 before nkf is asked to guess. A conversion into
+// Shift_JIS that would drop characters asks before the text is replaced.
 class EncodingConverter {
 public:
     EncodingConverter(Document& document, const NkfRunner& nkf, Prompter& prompter,
                       SettingsStore& settings, EncodingTags& tags, bool english);
+    ~EncodingConverter();
+    EncodingConverter(const EncodingConverter&) = delete;
+    EncodingConverter& operator=(const EncodingConverter&) = delete;
+
+    // Hooks the conversions into the document's load and save steps; undone
+    // by the destructor.
+    void Attach();
 
     // The name nkf guesses for the file at `path` ("Shift_JIS", "UTF-8", ...);
-    // `fallback` when `folder` is empty, "" when nkf fails or says nothing.
+    // "UTF-8" for valid UTF-8 with non-ASCII bytes; `fallback` when `folder`
+    // is empty, "" when nkf fails or says nothing.
     std::string GuessEncoding(const std::string& folder, const std::string& path,
                               const std::string& fallback = {});
 
     // Guesses the document file's encoding into the tag and, unless it is
     // Shift_JIS or ASCII or `forced`, replaces the text by its conversion.
     void AutoConvert(bool forced);
-    // Replaces the text by the document file converted with `options`
-    // (" -E -sx -Lw -c -O "); the tag stays.
+    // After asking to save unsaved changes, replaces the text by the document
+    // file converted with `options` (" -E -sx -Lw -c -O "); the tag stays.
     void ReopenAs(std::string_view options);
-    // Saves to the document's path, rewrites the file with `options`
-    // (" -w8 -d --overwrite ") and takes `tag`. An unnamed document goes
-    // through SaveAsWithEncoding.
+    // Saves to the document's path in the encoding of `options` (" -w8 -d ")
+    // and takes `tag`. An unnamed document goes through SaveAsWithEncoding.
     void SaveWithEncoding(std::string_view options, std::string_view tag);
-    // Save As, then the same rewrite of the new file.
+    // Save As, writing the new file in the encoding of `options`.
     void SaveAsWithEncoding(std::string_view options, std::string_view tag);
-    // After the Save command wrote `path`: rewrites it in the encoding of the
-    // tag when that is ISO-2022-JP, EUC-JP, UTF-16 (big-endian) or Shift_JIS.
+    // After the Save command wrote `path` in the file's own encoding: tells
+    // the views and takes what the file now holds as the text.
     void ReencodeAfterSave(const std::string& path);
 
     // The log of the document (folder + name + ".log") in the editor's
@@ -64,18 +76,27 @@ public:
     bool nkfPresent() const;
 
     const EncodingTags& tags() const { return tags_; }
+    // How the document's file is written, as the last open or save found it.
+    const FileEncoding& fileEncoding() const { return file_; }
 
 private:
     std::string documentText() const;
+    std::string guess(const std::string& path, std::string_view bytes);
+    // Converts the file `path` with `options` (which end in "-O ") and loads
+    // the result; false when nkf failed or the user kept the text as it was.
+    bool loadConverted(const std::string& path, std::string_view options);
+    bool userAcceptsLoss(const NkfLossCheck::Loss& loss);
+    // The bytes nkf makes of `bytes` with `options`; nothing when it failed.
+    std::optional<std::string> convert(std::string_view bytes, const std::string& options);
+    std::optional<std::string> encodeForSave(const std::string& path, const std::string& text);
+    // nkf's options writing the editor's text as an encoding save's row says.
+    std::string saveOptions(std::string_view rowOptions) const;
+    // Takes what was just written to `path` as the file's form and the text.
+    void takeWritten(const std::string& path, std::string_view tag);
+    void takeWrittenText();
+
     mutable std::optional<std::chrono::steady_clock::time_point> nkfCheckedAt_;
     mutable bool nkfSeen_ = false;
-    // Converts `path` with `options` into nkf.out and returns that file's
-    // path; nothing when nkf failed or the user kept the text unconverted.
-    std::optional<std::string> convertToEditor(const std::string& path, std::string_view options,
-                                               bool askOnLoss);
-    void loadConverted(const std::string& path, std::string_view options);
-    void rewrite(const std::string& path, std::string_view options, std::string_view tag);
-    bool userAcceptsLoss();
 
     Document& document_;
     const NkfRunner& nkf_;
@@ -83,7 +104,14 @@ private:
     SettingsStore& settings_;
     EncodingTags& tags_;
     bool english_;
-    NkfWorkFolder work_;
+    std::string tempFolder_;
+    FileEncoding file_;
+    // The file file_ describes.
+    std::string filePath_;
+    // The options of an encoding save under way.
+    std::optional<std::string> saving_;
+    std::string written_;
+    bool attached_ = false;
 };
 
 } // namespace tsk

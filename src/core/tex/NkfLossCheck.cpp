@@ -4,6 +4,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace tsk {
 
@@ -39,20 +40,64 @@ std::string kanaOption(std::string_view options) {
     return options.find("-sX") != std::string_view::npos ? "-X" : "-x";
 }
 
+// UTF-8 text cut into its characters (a stray byte is one of its own).
+std::vector<std::string_view> characters(std::string_view utf8) {
+    std::vector<std::string_view> result;
+    std::size_t at = 0;
+    while (at < utf8.size()) {
+        std::size_t end = at + 1;
+        while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
+            ++end;
+        result.push_back(utf8.substr(at, end - at));
+        at = end;
+    }
+    return result;
+}
+
 } // namespace
 
-bool NkfLossCheck::LosesCharacters(const NkfRunner& nkf, const std::string& folder,
-                                   std::string_view conversionOptions, const std::string& source,
-                                   const std::string& converted) {
+std::optional<NkfLossCheck::Loss> NkfLossCheck::LostCharacters(const NkfRunner& nkf,
+                                                               const std::string& folder,
+                                                               std::string_view conversionOptions,
+                                                               const std::string& source,
+                                                               const std::string& converted) {
     const std::string kana = kanaOption(conversionOptions);
     NkfResult original = nkf.RunNkfIn(
         folder, " " + inputOption(conversionOptions) + " " + kana + " -w -Lu ", source);
     if (!original.success)
-        return false;
+        return std::nullopt;
     NkfResult back = nkf.RunNkfIn(folder, " -S " + kana + " -w -Lu ", converted);
     if (!back.success)
-        return false;
-    return FoldVariants(original.standardOutput) != FoldVariants(back.standardOutput);
+        return std::nullopt;
+    const std::string before = FoldVariants(original.standardOutput);
+    const std::string after = FoldVariants(back.standardOutput);
+    if (before == after)
+        return std::nullopt;
+    Loss loss = Compare(before, after);
+    // Text that differs without a character missing still counts as one.
+    if (loss.count == 0)
+        loss.count = 1;
+    return loss;
+}
+
+NkfLossCheck::Loss NkfLossCheck::Compare(std::string_view original, std::string_view converted) {
+    const std::vector<std::string_view> from = characters(original);
+    const std::vector<std::string_view> to = characters(converted);
+    Loss loss;
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        if (j < to.size() && from[i] == to[j]) {
+            ++j;
+            continue;
+        }
+        if (loss.count++ == 0)
+            loss.first = from[i];
+        // Dropped unless the next characters agree again one further on both sides.
+        const bool dropped = j >= to.size() || (i + 1 < from.size() && from[i + 1] == to[j]);
+        if (!dropped && i + 1 < from.size() && j + 1 < to.size() && from[i + 1] == to[j + 1])
+            ++j;
+    }
+    return loss;
 }
 
 std::string NkfLossCheck::FoldVariants(std::string_view utf8) {

@@ -10,8 +10,6 @@ namespace tsk {
 
 // Guessing the encoding of a file.
 inline constexpr std::string_view kNkfGuess = " -gO ";
-// Any encoding into the editor's Shift_JIS with CR LF, into "nkf.out".
-inline constexpr std::string_view kNkfToEditor = " -sx -Lw -c -O ";
 
 // Reopening the document as a named encoding.
 struct NkfReopen {
@@ -27,20 +25,20 @@ inline constexpr std::array<NkfReopen, 6> kNkfReopens{{
     {"ReopenUtf8", " -W8 -sx -Lw -c -O "},
 }};
 
-// Rewriting the saved file in place in another encoding, and the tag the
-// document then carries.
+// Writing the editor's text in another encoding, and the tag the document
+// then carries.
 struct NkfRewrite {
     std::string_view key;
     std::string_view options;
     std::string_view tag;
 };
 inline constexpr std::array<NkfRewrite, 6> kNkfRewrites{{
-    {"Utf8", " -w8 -d --overwrite ", "UTF-8"},
-    {"Sjis", " -sX -c --overwrite ", "Shift_JIS"},
-    {"Jis", " -j -d --overwrite ", "ISO-2022-JP"},
-    {"Euc", " -e -d --overwrite ", "EUC-JP"},
-    {"Utf16Le", " -w16L -d --overwrite ", "UTF-16"},
-    {"Utf16Be", " -w16B -d --overwrite ", "UTF-16"},
+    {"Utf8", " -w8 -d ", "UTF-8"},
+    {"Sjis", " -sX -c ", "Shift_JIS"},
+    {"Jis", " -j -d ", "ISO-2022-JP"},
+    {"Euc", " -e -d ", "EUC-JP"},
+    {"Utf16Le", " -w16L -d ", "UTF-16"},
+    {"Utf16Be", " -w16B -d ", "UTF-16"},
 }};
 
 } // namespace tsk

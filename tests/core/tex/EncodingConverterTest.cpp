@@ -1,13 +1,6 @@
 #include "tex/EncodingConverter.h"
 
-#include "document/Document.h"
-#include "process/NkfRunner.h"
-#include "process/PosixProcessRunner.h"
-#include "process/ProcessTestHelpers.h"
-#include "settings/SettingsStore.h"
-#include "support/FakeView.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TempDir.h"
+#include "EncodingTestFixture.h"
 #include "tex/NkfLossCheck.h"
 #include "tex/NkfOptions.h"
 
@@ -16,53 +9,9 @@
 #include <sys/stat.h>
 
 using namespace tsk;
-using tsk::test::FakeView;
-using tsk::test::ScopedEnv;
-using tsk::test::ScriptedPrompter;
-using tsk::test::TempDir;
+using namespace tsk::test;
 
-namespace {
-
-// "日本語" and half-width "ｱｲ" in each encoding.
-const std::string kSjis = "\x93\xfa\x96\x7b\x8c\xea";
-const std::string kUtf8 = "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e";
-const std::string kEuc = "\xc6\xfc\xcb\xdc\xb8\xec";
-const std::string kSjisKana = "\xb1\xb2";
-const std::string kUtf16Le = std::string("\xff\xfe\xe5\x65\x2c\x67\x9e\x8a\x0d\x00\x0a\x00", 12);
-const std::string kEmoji = "\xf0\x9f\x98\x80";
-
-class EncodingConverterTest : public ::testing::Test {
-protected:
-    TempDir dir;
-    TempDir temp;
-    ScopedEnv tempVariable{"TEMP", temp.path().string()};
-    SettingsStore settings{dir.file("settings.json")};
-    ScriptedPrompter prompter;
-    PosixProcessRunner runner;
-    NkfRunner nkf{runner, prompter, ""};
-    FakeView view;
-    Document document{settings, prompter};
-    EncodingTags tags;
-    EncodingConverter converter{document, nkf, prompter, settings, tags, false};
-
-    EncodingConverterTest() {
-        document.AddView(&view);
-        document.reencodeAfterSave = [this](const std::string& path) {
-            converter.ReencodeAfterSave(path);
-        };
-    }
-
-    // Opens a file as the editor does: load, name, then the automatic conversion.
-    void open(const std::string& name, const std::string& bytes) {
-        dir.write(name, bytes);
-        ASSERT_TRUE(document.OnOpenDocument(dir.file(name)));
-        document.SetPathName(dir.file(name));
-        view.loads = 0;
-        converter.AutoConvert(false);
-    }
-};
-
-} // namespace
+using EncodingConverterTest = EncodingTest;
 
 TEST_F(EncodingConverterTest, ShiftJisAndAsciiFilesAreNotReloaded) {
     struct Case {
@@ -80,7 +29,7 @@ TEST_F(EncodingConverterTest, ShiftJisAndAsciiFilesAreNotReloaded) {
     EXPECT_TRUE(prompter.messages.empty());
 }
 
-TEST_F(EncodingConverterTest, Utf8FileIsConvertedAndThePlainSaveWritesShiftJis) {
+TEST_F(EncodingConverterTest, Utf8FileIsConvertedAndThePlainSaveWritesItBackAsUtf8) {
     open("u.tex", kUtf8 + "\n" + kUtf8 + "\n");
     EXPECT_EQ(view.loads, 1);
     EXPECT_EQ(view.text, kSjis + "\r\n" + kSjis + "\r\n");
@@ -89,20 +38,22 @@ TEST_F(EncodingConverterTest, Utf8FileIsConvertedAndThePlainSaveWritesShiftJis) 
     EXPECT_FALSE(document.IsModified());
     EXPECT_TRUE(prompter.messages.empty());
 
+    view.text = kSjis + "\r\n";
     document.SetModifiedFlag();
     ASSERT_TRUE(document.Save());
-    EXPECT_EQ(dir.read("u.tex"), kSjis + "\r\n" + kSjis + "\r\n");
+    EXPECT_EQ(dir.read("u.tex"), kUtf8 + "\n");
     EXPECT_EQ(tags.current, "UTF-8");
 }
 
-TEST_F(EncodingConverterTest, Utf16FileIsWrittenBackBigEndian) {
+TEST_F(EncodingConverterTest, Utf16FileIsWrittenBackInItsOwnByteOrder) {
     open("w.tex", kUtf16Le);
     EXPECT_EQ(tags.current, "UTF-16");
     EXPECT_EQ(view.text, kSjis + "\r\n");
 
+    view.text = kSjis + "\r\n\r\n";
     document.SetModifiedFlag();
     ASSERT_TRUE(document.Save());
-    EXPECT_EQ(dir.read("w.tex"), std::string("\xfe\xff\x65\xe5\x67\x2c\x8a\x9e\x00\x0a", 10));
+    EXPECT_EQ(dir.read("w.tex"), kUtf16Le + std::string("\x0d\x00\x0a\x00", 4));
     EXPECT_EQ(tags.current, "UTF-16");
     EXPECT_EQ(view.hints.back(), hint::kNewDocument);
 }
@@ -165,12 +116,13 @@ TEST_F(EncodingConverterTest, SaveWithEncodingRewritesTheFileAndTakesTheTag) {
     }
 }
 
-TEST_F(EncodingConverterTest, PlainSaveOfShiftJisWidensHalfWidthKana) {
-    open("k.tex", kSjis + kSjisKana + "\r\n");
+TEST_F(EncodingConverterTest, PlainSaveOfShiftJisWritesTheTextAsItIs) {
+    open("k.tex", kSjis + kSjisKana + "\r\n" + kSjis + "\n");
     ASSERT_EQ(tags.current, "Shift_JIS");
-    document.SetModifiedFlag();
+    view.text += "x";
     ASSERT_TRUE(document.Save());
-    EXPECT_EQ(dir.read("k.tex"), kSjis + "\x83\x41\x83\x43\r\n");
+    EXPECT_EQ(dir.read("k.tex"), kSjis + kSjisKana + "\r\n" + kSjis + "\nx");
+    EXPECT_EQ(view.loads, 0);
 }
 
 TEST_F(EncodingConverterTest, LogFileIsConvertedOnlyWhenInAnotherEncoding) {
@@ -193,29 +145,6 @@ TEST_F(EncodingConverterTest, UnnamedOrEmptyDocumentIsLeftAlone) {
     EXPECT_FALSE(converter.commandsEnabled());
     view.text = "x";
     EXPECT_TRUE(converter.commandsEnabled());
-}
-
-TEST_F(EncodingConverterTest, NkfWorksInPrivateFoldersThatGoAway) {
-    auto folders = [this] {
-        std::vector<std::filesystem::path> found;
-        for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
-            found.push_back(entry.path());
-        return found;
-    };
-    open("u.tex", kUtf8 + "\n");
-    {
-        EncodingConverter own{document, nkf, prompter, settings, tags, false};
-        dir.write("g.tex", kEuc + "\n");
-        EXPECT_EQ(own.GuessEncoding(dir.path().string() + "/", dir.file("g.tex")), "EUC-JP");
-        ASSERT_EQ(folders().size(), 2u);
-        for (const auto& made : folders()) {
-            struct stat status {};
-            ASSERT_EQ(::stat(made.c_str(), &status), 0);
-            EXPECT_EQ(status.st_mode & 0777, 0700u);
-            EXPECT_FALSE(std::filesystem::exists(made / "nkf.out"));
-        }
-    }
-    EXPECT_EQ(folders().size(), 1u);
 }
 
 TEST(NkfLossCheckTest, FoldsTwoWayCharactersAndTheByteOrderMark) {
