@@ -79,6 +79,8 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
     installRecoveryFeatures(*this);
     installPrintFeatures(*this);
     installPdfFeatures(*this);
+    installErrorListFeatures(*this);
+    installOutlineFeatures(*this);
     createActions();
     bars_ = new FrameBars(*this);
     new IndicatorPanes(*this);

@@ -1,20 +1,17 @@
 #include "pdf/PdfPreviewController.h"
 
 #include "EditorView.h"
-#include "FrameBars.h"
 #include "MainFrame.h"
 #include "document/Document.h"
-#include "panes/PaneSplitter.h"
 #include "pdf/PdfPageView.h"
 #include "pdf/PdfPane.h"
 #include "prompt/Prompter.h"
 #include "settings/SettingsStore.h"
 #include "tex/CompileTarget.h"
 #include "tex/LibSyncTex.h"
-#include "tex/SyncTexNames.h"
+#include "tex/SourceJump.h"
 #include "tex/TexController.h"
 #include "tex/TexMessages.h"
-#include "view/LineJump.h"
 
 #include <QDockWidget>
 #include <QFile>
@@ -108,12 +105,6 @@ void PdfPreviewController::showPdf(const std::string& pdfPath) {
     syncTex_ = std::make_unique<LibSyncTex>(pdfPath);
 }
 
-EditorView& PdfPreviewController::textPane() const {
-    if (PaneSplitter* panes = PaneSplitter::of(frame_))
-        return panes->textPane();
-    return frame_.view();
-}
-
 void PdfPreviewController::say(const char* japanese, const char* english) {
     frame_.statusBar()->showMessage(QString::fromUtf8(frame_.english() ? english : japanese),
                                     kStatusMilliseconds);
@@ -127,7 +118,7 @@ void PdfPreviewController::showInPdf() {
     const std::string& source = frame_.document().GetPathName();
     if (!syncTex_ || source.empty())
         return;
-    const TextControl& control = textPane().control();
+    const TextControl& control = SourceJump(frame_).textPane().control();
     auto spot = syncTex_->pdfSpot(source, logicalLine(control.Text(), control.ActiveOffset()));
     if (!spot) {
         say("PDF の中に対応する位置が見つかりません。PDF プレビューを開いたままコンパイルして"
@@ -147,24 +138,7 @@ void PdfPreviewController::showSource(int page, QPointF points) {
         say("この位置に対応する行が見つかりません。", "No source line for this place.");
         return;
     }
-    if (!SyncTexNames::sameFile(spot->file, frame_.document().GetPathName()) &&
-        !openSourceFile(spot->file))
-        return;
-    EditorView& view = textPane();
-    JumpToLine(view.control(), FindLineJumpTarget(view.control(), std::uint32_t(spot->line), true));
-    view.refresh();
-    view.setFocus();
-}
-
-// As the open command does: the save question first; "No" drops the changes.
-bool PdfPreviewController::openSourceFile(const std::string& path) {
-    Document& document = frame_.document();
-    if (!document.SaveModified())
-        return false;
-    if (document.IsModified())
-        document.SetModifiedFlag(false);
-    frame_.bars().resetTeXBarDecision();
-    return frame_.openDocumentFile(path);
+    SourceJump(frame_).jump(spot->file, spot->line);
 }
 
 } // namespace tsk
