@@ -101,8 +101,10 @@ void ErrorListController::refresh() {
     pane_->showEntries(entries_);
     updateTitle();
     bool hasErrors = !entries_.empty() && entries_.front().kind == LogEntryKind::Error;
-    if (hasErrors && !hadErrors)
+    if (hasErrors && !hadErrors && !shown()) {
         setShown(true);
+        frame_.resizeDocks({dock_}, {frame_.width() / 2}, Qt::Horizontal);
+    }
 }
 
 void ErrorListController::updateTitle() {
