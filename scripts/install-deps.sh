@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   nkf fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth poppler-utils tidy adwaita-icon-theme libqt6svg6 qt6-translations-l10n
-  texlive-lang-japanese texlive-latex-base texlive-binaries
+  texlive-lang-japanese texlive-latex-base texlive-binaries texlive-luatex texlive-latex-recommended
   openbox xdotool x11-utils
 )
 

@@ -20,5 +20,7 @@ void installLaunchFeatures(MainFrame& frame);
 void installRecoveryFeatures(MainFrame& frame);
 void installPrintFeatures(MainFrame& frame);
 void installPdfFeatures(MainFrame& frame);
+void installErrorListFeatures(MainFrame& frame);
+void installOutlineFeatures(MainFrame& frame);
 
 } // namespace tsk

@@ -8,7 +8,7 @@ namespace tsk {
 // In the English set Ctrl+P shows the PDF; in the Japanese set it compiles
 // and shows it, as Ctrl+D does in both.
 std::span<const CommandSpec> texCommands() {
-    static const std::array<CommandSpec, 14> table{{
+    static const std::array<CommandSpec, 17> table{{
         {"TexPdfShow", 32928, 32930, "TeX-PDF (D)\tCtrl+&D_or_Ctrl+&P",
          "TeX-PDF (D)\tCtrl+&D_or_Ctrl+&P", "Ctrl+D; Ctrl+P", "Ctrl+D",
          "TeX でコンパイルし、PDF を作成して表示します。",
@@ -127,6 +127,15 @@ std::span<const CommandSpec> texCommands() {
          {},
          "TeX の入力支援補助ファイル (input_tex.mme) を変更します。",
          "Change the TeX input auxiliary file (input_tex.mme)"},
+        {"ErrorList", 33311, 33312, "エラー一覧\tCtrl+8", "Error List\tCtrl+8", "Ctrl+8", "Ctrl+8",
+         "コンパイルのエラーと警告の一覧を表示します。\nエラー一覧",
+         "Show the errors and warnings of the compile\nError List"},
+        {"NextError", 33313, 33314, "次のエラー\tF8", "Next Error\tF8", "F8", "F8",
+         "次のエラーや警告の行へ移ります。\n次のエラー",
+         "Go to the line of the next error or warning\nNext Error"},
+        {"PreviousError", 33315, 33316, "前のエラー\tShift+F8", "Previous Error\tShift+F8",
+         "Shift+F8", "Shift+F8", "前のエラーや警告の行へ移ります。\n前のエラー",
+         "Go to the line of the previous error or warning\nPrevious Error"},
     }};
     return table;
 }
@@ -140,7 +149,11 @@ MenuEntry texMenu(bool english) {
              {MenuEntry::Kind::Separator, {}},
              {MenuEntry::Kind::Command, "PdfPaperSize"},
              {MenuEntry::Kind::Command, "MakeIndexOptions"},
-             {MenuEntry::Kind::Command, "QuickCompile"}}};
+             {MenuEntry::Kind::Command, "QuickCompile"},
+             {MenuEntry::Kind::Separator, {}},
+             {MenuEntry::Kind::Command, "ErrorList"},
+             {MenuEntry::Kind::Command, "NextError"},
+             {MenuEntry::Kind::Command, "PreviousError"}}};
 }
 
 // The programs of the compile and the input assist's command file are chosen

@@ -8,7 +8,7 @@
 namespace tsk {
 
 std::span<const CommandSpec> viewCommands() {
-    static const std::array<CommandSpec, 20> table{{
+    static const std::array<CommandSpec, 21> table{{
         {"TeXBar", 32855, 32857, "TeX バーの表示 (&B)\tCtrl+B", "TeX Bar (&B) \tCtrl+B", "Ctrl+B",
          "Ctrl+B", "TeX ツールバーの表示と非表示を切り替えます。\nTeX バー",
          "Show or hide the TeX toolbar\nTeX Bar"},
@@ -122,6 +122,9 @@ std::span<const CommandSpec> viewCommands() {
          {},
          "右クリックメニューを編集用と標準とで切り替えます。",
          {}},
+        {"Outline", 33317, 33318, "アウトライン\tCtrl+7", "Outline\tCtrl+7", "Ctrl+7", "Ctrl+7",
+         "見出し・ラベル・図表の一覧を表示します。\nアウトライン",
+         "Show the headings, labels, figures and tables\nOutline"},
     }};
     return table;
 }
@@ -151,7 +154,7 @@ MenuEntry viewMenu(bool english) {
     for (const char* pane : {"SplitRow", "SplitColumn", "LogRow", "LogColumn", "LineJump"})
         entries.push_back({MenuEntry::Kind::Command, pane});
     entries.push_back({MenuEntry::Kind::Separator, {}});
-    for (const char* pdf : {"PdfPreview", "ShowInPdf"})
+    for (const char* pdf : {"PdfPreview", "ShowInPdf", "Outline"})
         entries.push_back({MenuEntry::Kind::Command, pdf});
     for (MenuEntry& entry : assistViewEntries(english))
         entries.push_back(std::move(entry));

@@ -84,6 +84,8 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
     installRecoveryFeatures(*this);
     installPrintFeatures(*this);
     installPdfFeatures(*this);
+    installErrorListFeatures(*this);
+    installOutlineFeatures(*this);
     createActions();
     attachToViews([this](EditorView& view, ViewRole) { attachFrameToView(view); });
     bars_ = new FrameBars(*this);

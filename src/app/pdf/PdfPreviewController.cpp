@@ -1,7 +1,6 @@
 #include "pdf/PdfPreviewController.h"
 
 #include "document/Document.h"
-#include "frame/FrameBars.h"
 #include "frame/MainFrame.h"
 #include "pdf/PdfPageView.h"
 #include "pdf/PdfPane.h"
@@ -9,11 +8,10 @@
 #include "settings/SettingsStore.h"
 #include "tex/CompileTarget.h"
 #include "tex/LibSyncTex.h"
-#include "tex/SyncTexNames.h"
+#include "tex/SourceJump.h"
 #include "tex/TexController.h"
 #include "tex/TexMessages.h"
 #include "view/EditorView.h"
-#include "view/LineJump.h"
 
 #include <QDockWidget>
 #include <QFile>
@@ -111,10 +109,6 @@ void PdfPreviewController::showPdf(const std::string& pdfPath) {
     syncTex_ = std::make_unique<LibSyncTex>(pdfPath);
 }
 
-EditorView& PdfPreviewController::textPane() const {
-    return frame_.textView();
-}
-
 void PdfPreviewController::say(const char* japanese, const char* english) {
     frame_.statusBar()->showMessage(QString::fromUtf8(frame_.english() ? english : japanese),
                                     kStatusMilliseconds);
@@ -128,7 +122,7 @@ void PdfPreviewController::showInPdf() {
     const std::string& source = frame_.document().GetPathName();
     if (!syncTex_ || source.empty())
         return;
-    const TextControl& control = textPane().control();
+    const TextControl& control = SourceJump(frame_).textPane().control();
     auto spot = syncTex_->pdfSpot(source, logicalLine(control.Text(), control.ActiveOffset()));
     if (!spot) {
         say("PDF の中に対応する位置が見つかりません。PDF プレビューを開いたままコンパイルして"
@@ -148,24 +142,7 @@ void PdfPreviewController::showSource(int page, QPointF points) {
         say("この位置に対応する行が見つかりません。", "No source line for this place.");
         return;
     }
-    if (!SyncTexNames::sameFile(spot->file, frame_.document().GetPathName()) &&
-        !openSourceFile(spot->file))
-        return;
-    EditorView& view = textPane();
-    JumpToLine(view.control(), FindLineJumpTarget(view.control(), std::uint32_t(spot->line), true));
-    view.refresh();
-    view.setFocus();
-}
-
-// As the open command does: the save question first; "No" drops the changes.
-bool PdfPreviewController::openSourceFile(const std::string& path) {
-    Document& document = frame_.document();
-    if (!document.SaveModified())
-        return false;
-    if (document.IsModified())
-        document.SetModifiedFlag(false);
-    frame_.bars().resetTeXBarDecision();
-    return frame_.openDocumentFile(path);
+    SourceJump(frame_).jump(spot->file, spot->line);
 }
 
 } // namespace tsk

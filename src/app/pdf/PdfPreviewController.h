@@ -11,7 +11,6 @@ class QDockWidget;
 
 namespace tsk {
 
-class EditorView;
 class LibSyncTex;
 class MainFrame;
 class PdfPane;
@@ -44,8 +43,6 @@ private:
     void setShown(bool shown);
     void showCompiledPdf();
     void showSource(int page, QPointF points);
-    bool openSourceFile(const std::string& path);
-    EditorView& textPane() const;
     void say(const char* japanese, const char* english);
 
     MainFrame& frame_;

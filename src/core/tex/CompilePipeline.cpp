@@ -3,6 +3,7 @@
 #include "prompt/Prompter.h"
 #include "settings/SettingsStore.h"
 #include "tex/KanjiEncoding.h"
+#include "tex/MagicComments.h"
 #include "tex/RerunNote.h"
 #include "tex/TexHost.h"
 #include "tex/TexMessages.h"
@@ -116,14 +117,61 @@ int CompilePipeline::CompileDocument() {
     tools_.setRunTarget(target, KanjiEncoding::forFile(target.path(), host_.encodingTag()));
     if (host_.isModified())
         return refreshLogPane(0);
-    tools_.CompilerFromFirstLine(host_.documentText());
-    if (!contains(tools_.values().tex, "latex")) {
+    if (!startTarget(target))
+        return 0;
+    if (!contains(tools_.compiler(), "latex")) {
         int exit = tools_.runCompiler();
         if (exit == -1)
-            return tools_.FindTeXCompiler() && !tools_.stopped() ? 1 : 0;
+            return findCompiler() && !tools_.stopped() ? 1 : 0;
         return tools_.stopped() ? 0 : 1;
     }
     return compileLatex();
+}
+
+bool CompilePipeline::chooseProgram() {
+    std::string text = host_.documentText();
+    tools_.CompilerFromFirstLine(text);
+    auto program = MagicComments::read(text).program;
+    if (program && !MagicComments::knownProgram(*program))
+        return false;
+    tools_.setProgramOverride(program ? tools_.values().texInstDir + *program : std::string());
+    choice_.program = tools_.compiler();
+    choice_.programRule = program ? CompileChoice::ProgramRule::MagicProgram
+                          : tools_.compilerFromFirstLine() ? CompileChoice::ProgramRule::FirstLine
+                                                           : CompileChoice::ProgramRule::Settings;
+    return true;
+}
+
+bool CompilePipeline::programMakesPdf() {
+    return chooseProgram() && MagicComments::programMakesPdf(tools_.compiler());
+}
+
+// Chooses the program, tells the console which rules chose the target and
+// the program, and refuses a target or program the document names wrongly.
+bool CompilePipeline::startTarget(const CompileTarget& target) {
+    bool english = tools_.english();
+    if (!chooseProgram()) {
+        std::string program = MagicComments::read(host_.documentText()).program.value_or("");
+        prompter_.message(formatTexMessage(choicemsg::kProgramUnknown.get(english), program));
+        return false;
+    }
+    if (target.rule == CompileTarget::Rule::MagicRoot && !fileExists(target.path())) {
+        prompter_.message(formatTexMessage(choicemsg::kRootMissing.get(english), target.path()));
+        return false;
+    }
+    choice_.targetRule = target.rule;
+    tools_.note(choice_.consoleLine(target, english));
+    return true;
+}
+
+// A program the document chose is not searched for in other folders: the
+// user learns that it cannot be started, and no setting changes.
+bool CompilePipeline::findCompiler() {
+    if (!tools_.hasProgramOverride())
+        return tools_.FindTeXCompiler();
+    prompter_.message(
+        formatTexMessage(choicemsg::kProgramCannotStart.get(tools_.english()), tools_.compiler()));
+    return false;
 }
 
 // In quick mode the reruns that BibTeX, a changed .aux and MakeIndex ask for
@@ -132,14 +180,15 @@ int CompilePipeline::compileLatex() {
     Snapshot before;
     before.tocExists = readWholeFile(file(".toc"), before.tocText);
     before.auxExists = readWholeFile(file(".aux"), before.auxText);
-    before.dviTime = modificationTime(file(".dvi"));
+    const char* output = MagicComments::programMakesPdf(tools_.compiler()) ? ".pdf" : ".dvi";
+    before.dviTime = modificationTime(file(output));
     before.idxTime = modificationTime(file(".idx"));
     readWholeFile(file(".idx"), before.idxText);
 
     int firstExit = tools_.runCompiler();
-    if ((firstExit == -1 && !tools_.FindTeXCompiler()) || tools_.stopped())
+    if ((firstExit == -1 && !findCompiler()) || tools_.stopped())
         return 0;
-    auto dviTime = modificationTime(file(".dvi"));
+    auto dviTime = modificationTime(file(output));
     if (!dviTime || (before.dviTime && *dviTime <= *before.dviTime))
         return refreshLogPane(0);
     if (userQuit())
@@ -165,12 +214,12 @@ int CompilePipeline::compileLatex() {
 }
 
 bool CompilePipeline::quitAfterRerun(const Reasons& reasons) {
-    tools_.note(rerun::noteLine(tools_.values().tex, reasons, tools_.english()));
+    tools_.note(rerun::noteLine(tools_.compiler(), reasons, tools_.english()));
     return tools_.runCompiler() == 0 ? userQuit() : tools_.stopped();
 }
 
 int CompilePipeline::runAgain(const TexMessage& reason) {
-    tools_.note(rerun::noteLine(tools_.values().tex, {&reason}, tools_.english()));
+    tools_.note(rerun::noteLine(tools_.compiler(), {&reason}, tools_.english()));
     return tools_.runCompiler();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tex/CompileChoice.h"
+
 #include <string>
 #include <vector>
 
@@ -36,6 +38,14 @@ public:
     // Compiler runs of the last compile.
     int lastCompilerRuns() const;
 
+    // Sets the program of the next compiler runs from the document: its
+    // "% !TeX program", else its first line (see TexTools). False, with the
+    // program left as it was, when the magic comment names a program this
+    // editor does not run.
+    bool chooseProgram();
+    // True when the chosen program writes the PDF itself (no DVI, no dvipdfmx).
+    bool programMakesPdf();
+
     bool quickCompile() const { return quick_; }
     void toggleQuickCompile();
 
@@ -47,6 +57,8 @@ private:
     // The steps return true when the compile ends here without a word: the
     // user left TeX's prompt with x or stopped the command.
     int compileLatex();
+    bool startTarget(const CompileTarget& target);
+    bool findCompiler();
     bool bibliography(const Snapshot& before, int firstExit, Reasons& pending);
     bool index(Snapshot& before, Reasons& pending);
     bool decide(const TexMessage& reason, Reasons& pending);
@@ -65,6 +77,7 @@ private:
     Prompter& prompter_;
     SettingsStore& settings_;
     bool quick_;
+    CompileChoice choice_;
 };
 
 } // namespace tsk

@@ -86,9 +86,23 @@ int PdfOutput::convert() {
     return 0;
 }
 
+// lualatex, pdflatex and xelatex write the PDF as they compile.
+int PdfOutput::pdfFromCompiler() {
+    std::string pdf = host_.compileTarget().file(".pdf");
+    if (!fileExists(pdf) && !pipeline_.CompileDocument())
+        return 0;
+    if (!fileExists(pdf) || tools_.stopped())
+        return 0;
+    if (previewShown())
+        preview_->showPdf(pdf);
+    return 1;
+}
+
 int PdfOutput::MakePdf() {
     if (tools_.isRunningProgram())
         return 0;
+    if (pipeline_.programMakesPdf())
+        return pdfFromCompiler();
     std::string dvi = host_.compileTarget().file(".dvi");
     if (!fileExists(dvi)) {
         int compiled = pipeline_.CompileDocument();

@@ -39,6 +39,7 @@ public:
 
 private:
     int convert();
+    int pdfFromCompiler();
     bool previewShown() const;
     void offerChooser();
 

@@ -100,7 +100,7 @@ std::vector<std::string> TexTools::compilerArguments() const {
 }
 
 int TexTools::runCompiler() {
-    int result = run(values_.tex, compilerArguments());
+    int result = run(compiler(), compilerArguments());
     if (result != -1)
         ++compilerRuns_;
     return result;
@@ -122,8 +122,10 @@ void TexTools::CompilerFromFirstLine(const std::string& text) {
     auto exe = line.find(".exe");
     if (exe == std::string::npos) {
         values_.tex = settings_.GetProfileString(kSection, "TeX", kDefaultTeX);
+        fromFirstLine_ = false;
         return;
     }
+    fromFirstLine_ = true;
     std::string head = line.substr(0, exe);
     auto cut = head.rfind(' ');
     if (cut == std::string::npos)

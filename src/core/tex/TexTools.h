@@ -53,6 +53,16 @@ public:
 
     // Runs the compiler on the target's base name; counts the runs that started.
     int runCompiler();
+    // The program runCompiler starts: the one a document chose for this
+    // compile, else the TeX value.
+    std::string compiler() const {
+        return programOverride_.empty() ? values_.tex : programOverride_;
+    }
+    // A program the document chose for this compile only; empty for none.
+    void setProgramOverride(std::string program) { programOverride_ = std::move(program); }
+    bool hasProgramOverride() const { return !programOverride_.empty(); }
+    // True while the TeX value comes from the document's first line.
+    bool compilerFromFirstLine() const { return fromFirstLine_; }
     // With synchronisation on, the compiler also writes the ".synctex.gz"
     // that links the PDF to the sources ("-synctex=1").
     void setSyncTex(bool on) { syncTex_ = on; }
@@ -116,6 +126,8 @@ private:
     int compilerRuns_ = 0;
     bool running_ = false;
     bool syncTex_ = false;
+    std::string programOverride_;
+    bool fromFirstLine_ = false;
 };
 
 } // namespace tsk

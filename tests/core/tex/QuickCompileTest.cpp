@@ -54,10 +54,15 @@ protected:
     }
 };
 
+// Every compile first says what it compiles with which program.
+const char* const kChoiceLine = "コンパイル対象: doc.tex（文書自身）、プログラム: platex（設定）";
+
 TEST_P(QuickCompileTest, RerunsOnlyForChangedFiles) {
     EXPECT_EQ(world.pipeline().CompileDocument(), 1);
     EXPECT_EQ(world.started, GetParam().programs);
-    EXPECT_EQ(world.runner.notes, GetParam().notes);
+    Names notes{kChoiceLine};
+    notes.insert(notes.end(), GetParam().notes.begin(), GetParam().notes.end());
+    EXPECT_EQ(world.runner.notes, notes);
     EXPECT_TRUE(world.prompter.messages.empty());
 }
 
@@ -135,8 +140,8 @@ TEST(QuickCompileSetting, OffRerunsAfterEveryBibTeXAndNewIndex) {
     };
     EXPECT_EQ(world.pipeline().CompileDocument(), 1);
     EXPECT_EQ(world.started, (Names{"platex", "pbibtex", "platex", "mendex", "platex"}));
-    EXPECT_EQ(world.runner.notes,
-              (Names{"→ platex: BibTeX を実行しました", "→ platex: MakeIndex を実行しました"}));
+    EXPECT_EQ(world.runner.notes, (Names{kChoiceLine, "→ platex: BibTeX を実行しました",
+                                         "→ platex: MakeIndex を実行しました"}));
 }
 
 TEST(QuickCompileSetting, NotesAreInTheInterfaceLanguage) {
@@ -160,7 +165,9 @@ TEST(QuickCompileSetting, NotesAreInTheInterfaceLanguage) {
         return 0;
     };
     EXPECT_EQ(pipeline.CompileDocument(), 1);
-    EXPECT_EQ(world.runner.notes, Names{"→ platex: .bbl changed, .ind changed"});
+    EXPECT_EQ(world.runner.notes,
+              (Names{"Compile target: doc.tex (the document); program: platex (setting)",
+                     "→ platex: .bbl changed, .ind changed"}));
 }
 
 } // namespace
