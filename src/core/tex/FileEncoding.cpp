@@ -147,11 +147,9 @@ std::string FileEncoding::Declared(std::string_view bytes) {
 }
 
 bool FileEncoding::Fits(std::string_view name, std::string_view bytes) {
-    if (bytes.starts_with(kUtf8Mark))
-        return name == "UTF-8" && settings_text::isValidUtf8(bytes);
     if (name == "UTF-8")
         return settings_text::isValidUtf8(bytes);
-    if (IsNonAsciiUtf8(bytes))
+    if (bytes.starts_with(kUtf8Mark) || IsNonAsciiUtf8(bytes))
         return false;
     if (name == "Shift_JIS")
         return isShiftJis(bytes);
