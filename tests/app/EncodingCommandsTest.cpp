@@ -1,5 +1,6 @@
 #include "AppTestSupport.h"
 #include "document/Document.h"
+#include "frame/MenuIndicators.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -42,8 +43,40 @@ private:
         QCOMPARE(::utime(QFile::encodeName(path(name)).constData(), &times), 0);
     }
 
+    QString indicator() const {
+        return tsk::MenuIndicators::of(app_->frame()).text(tsk::MenuIndicators::kEncoding);
+    }
+
 private slots:
-    void cleanup() { app_.reset(); }
+    void cleanup() {
+        app_.reset();
+        prompter_.messages.clear();
+    }
+
+    // nkf takes these half-width katakana for EUC-JP; the document says
+    // otherwise, and typing and saving keeps it Shift_JIS.
+    void declaredShiftJisIsKeptAsItIs() {
+        const QByteArray kana("% !TeX encoding = Shift_JIS\r\n\xb1\xb2\xb3\xb4\r\n");
+        tsk::EditorView* view = open("kana.tex", kana);
+        QVERIFY(view);
+        QCOMPARE(text(), kana);
+        QCOMPARE(indicator(), QStringLiteral("Shift_JIS"));
+        view->control().SetSel(0, 0);
+        QTest::keyClicks(view, "x");
+        QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(readFile(path("kana.tex")), "x" + kana);
+        QCOMPARE(prompter_.messages, std::vector<std::string>{});
+    }
+
+    void declarationTheBytesDoNotFitIsReported() {
+        const QByteArray sjis("% !TeX encoding = UTF-8\r\n\x93\xfa\x96\x7b\r\n");
+        tsk::EditorView* view = open("sjis.tex", sjis);
+        QVERIFY(view);
+        QCOMPARE(text(), sjis);
+        QCOMPARE(indicator(), QStringLiteral("Shift_JIS"));
+        QCOMPARE(prompter_.messages.size(), std::size_t(1));
+        QVERIFY(prompter_.messages[0].find("% !TeX encoding = UTF-8") != std::string::npos);
+    }
 
     void utf16FileOpensAndReloadsWritable() {
         const QByteArray utf16("\xff\xfe\xe5\x65\x2c\x67\x0d\x00\x0a\x00", 10);

@@ -28,6 +28,13 @@ constexpr const char* kLossQuestionEn =
     "Converting it loses %1 characters (the first: %2).\nDo you want to convert it?\n"
     "If you choose \"No\", it is shown as it is, unconverted.";
 
+constexpr const char* kMisfitJa =
+    "この文書は「% !TeX encoding = %1」と指定していますが、内容は %1 として正しく読めません。\n"
+    "指定を使わず、文字コードを自動判別して開きます。";
+constexpr const char* kMisfitEn =
+    "This document says \"% !TeX encoding = %1\", but its contents are not valid %1.\n"
+    "The setting is not used; the encoding is detected from the contents.";
+
 // nkf runs in the work folder, so a relative path must not stay relative.
 std::string absolutePath(const std::string& path) {
     std::error_code error;
@@ -75,10 +82,10 @@ FileEncoding reopenedAs(std::string_view options, FileEncoding found) {
     return found;
 }
 
-// Replaces the first `from` in `text` by `to`.
-void replaceFirst(std::string& text, std::string_view from, std::string_view to) {
-    std::size_t at = text.find(from);
-    if (at != std::string::npos)
+// Replaces every `from` in `text` by `to`.
+void replaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
 }
 
@@ -152,6 +159,18 @@ std::string EncodingConverter::guess(const std::string& path, std::string_view b
     return result.success ? guessName(output) : std::string();
 }
 
+std::string EncodingConverter::openingEncoding(const std::string& path, std::string_view bytes) {
+    const std::string declared = FileEncoding::Declared(bytes);
+    if (declared.empty())
+        return guess(path, bytes);
+    if (FileEncoding::Fits(declared, bytes))
+        return declared;
+    std::string text = english_ ? kMisfitEn : kMisfitJa;
+    replaceAll(text, "%1", declared);
+    prompter_.message(text, MessageButtons::Ok, MessageIcon::Information);
+    return guess(path, bytes);
+}
+
 void EncodingConverter::AutoConvert(bool forced) {
     const std::string path = document_.GetPathName();
     if (!forced) {
@@ -166,7 +185,7 @@ void EncodingConverter::AutoConvert(bool forced) {
     }
     const std::string bytes = readFile(path);
     FileEncoding found = FileEncoding::Inspect(bytes);
-    found.name = guess(path, bytes);
+    found.name = forced ? guess(path, bytes) : openingEncoding(path, bytes);
     tags_.current = found.name;
     if (!found.name.empty()) {
         settings_.WriteProfileString("Settings", "NkfOut", found.name);
@@ -211,8 +230,8 @@ bool EncodingConverter::loadConverted(const std::string& path, std::string_view 
 
 bool EncodingConverter::userAcceptsLoss(const NkfLossCheck::Loss& loss) {
     std::string text = english_ ? kLossQuestionEn : kLossQuestionJa;
-    replaceFirst(text, "%1", std::to_string(loss.count));
-    replaceFirst(text, "%2", loss.first);
+    replaceAll(text, "%1", std::to_string(loss.count));
+    replaceAll(text, "%2", loss.first);
     MessageRequest question{text, kAppTitle, MessageButtons::YesNo, MessageIcon::Exclamation,
                             Answer::No};
     return prompter_.message(question) == Answer::Yes;
@@ -245,10 +264,10 @@ std::string EncodingConverter::saveOptions(std::string_view rowOptions) const {
     std::string options = " -S" + std::string(rowOptions);
     // The file keeps going without a byte-order mark when it had none.
     if (!file_.byteOrderMark && file_.name == "UTF-8")
-        replaceFirst(options, " -w8 ", " -w80 ");
+        replaceAll(options, " -w8 ", " -w80 ");
     if (!file_.byteOrderMark && file_.name == "UTF-16") {
-        replaceFirst(options, " -w16L ", " -w16L0 ");
-        replaceFirst(options, " -w16B ", " -w16B0 ");
+        replaceAll(options, " -w16L ", " -w16L0 ");
+        replaceAll(options, " -w16B ", " -w16B0 ");
     }
     return options;
 }

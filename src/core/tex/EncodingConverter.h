@@ -47,8 +47,11 @@ public:
     std::string GuessEncoding(const std::string& folder, const std::string& path,
                               const std::string& fallback = {});
 
-    // Guesses the document file's encoding into the tag and, unless it is
+    // Takes the document file's encoding into the tag and, unless it is
     // Shift_JIS or ASCII or `forced`, replaces the text by its conversion.
+    // Unless `forced`, the encoding a "% !TeX encoding" line names wins over
+    // the guess when the bytes are well formed in it; when they are not, the
+    // user is told and the guess is taken.
     void AutoConvert(bool forced);
     // After asking to save unsaved changes, replaces the text by the document
     // file converted with `options` (" -E -sx -Lw -c -O "); the tag stays.
@@ -82,6 +85,8 @@ public:
 private:
     std::string documentText() const;
     std::string guess(const std::string& path, std::string_view bytes);
+    // The encoding the file declares if its bytes fit it, else the guess.
+    std::string openingEncoding(const std::string& path, std::string_view bytes);
     // Converts the file `path` with `options` (which end in "-O ") and loads
     // the result; false when nkf failed or the user kept the text as it was.
     bool loadConverted(const std::string& path, std::string_view options);

@@ -1,6 +1,8 @@
 #include "tex/FileEncoding.h"
 
 #include "settings/SettingsText.h"
+#include "sjis/Sjis.h"
+#include "tex/MagicComments.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -66,6 +68,52 @@ std::string lineEndOption(FileEncoding::LineEnds lineEnds) {
     }
 }
 
+unsigned char byteAt(std::string_view bytes, std::size_t at) {
+    return static_cast<unsigned char>(bytes[at]);
+}
+
+// ASCII, half-width katakana and two-byte characters, nothing else.
+bool isShiftJis(std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const unsigned char byte = byteAt(bytes, at);
+        if (byte < 0x80 || (byte >= 0xA1 && byte <= 0xDF))
+            continue;
+        if (!sjis::isLeadByte(byte) || at + 1 == bytes.size() ||
+            !sjis::isTrailByte(byteAt(bytes, at + 1)))
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+bool inRange(std::string_view bytes, std::size_t at, unsigned char low, unsigned char high) {
+    return at < bytes.size() && byteAt(bytes, at) >= low && byteAt(bytes, at) <= high;
+}
+
+// The length of the EUC-JP character at `at`: ASCII, two-byte characters,
+// half-width katakana after 0x8E and the three-byte characters of JIS X 0212
+// after 0x8F; 0 when the bytes there are none of these.
+std::size_t eucCharLength(std::string_view bytes, std::size_t at) {
+    const unsigned char byte = byteAt(bytes, at);
+    if (byte < 0x80)
+        return 1;
+    if (byte == 0x8E)
+        return inRange(bytes, at + 1, 0xA1, 0xDF) ? 2 : 0;
+    if (byte == 0x8F)
+        return inRange(bytes, at + 1, 0xA1, 0xFE) && inRange(bytes, at + 2, 0xA1, 0xFE) ? 3 : 0;
+    return inRange(bytes, at, 0xA1, 0xFE) && inRange(bytes, at + 1, 0xA1, 0xFE) ? 2 : 0;
+}
+
+bool isEucJp(std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t length = eucCharLength(bytes, at);
+        if (length == 0)
+            return false;
+        at += length;
+    }
+    return true;
+}
+
 } // namespace
 
 FileEncoding FileEncoding::Inspect(std::string_view bytes) {
@@ -91,6 +139,21 @@ bool FileEncoding::IsNonAsciiUtf8(std::string_view bytes) {
 
 bool FileEncoding::IsShiftJis(std::string_view name) {
     return name == "Shift_JIS" || name == "CP932" || name == "Windows-31J";
+}
+
+std::string FileEncoding::Declared(std::string_view bytes) {
+    std::optional<std::string> value = MagicComments::read(bytes).encoding;
+    return value ? MagicComments::encodingName(*value) : std::string();
+}
+
+bool FileEncoding::Fits(std::string_view name, std::string_view bytes) {
+    if (name == "UTF-8")
+        return settings_text::isValidUtf8(bytes);
+    if (bytes.starts_with(kUtf8Mark) || IsNonAsciiUtf8(bytes))
+        return false;
+    if (name == "Shift_JIS")
+        return isShiftJis(bytes);
+    return name == "EUC-JP" && isEucJp(bytes);
 }
 
 bool FileEncoding::convertsOnSave() const {

@@ -25,6 +25,12 @@ struct FileEncoding {
     static bool IsNonAsciiUtf8(std::string_view bytes);
     // The editor's own encoding under its names: nothing to convert.
     static bool IsShiftJis(std::string_view name);
+    // The encoding a "% !TeX encoding" line among the first lines of `bytes`
+    // names: "UTF-8", "Shift_JIS" or "EUC-JP"; empty for none or another.
+    static std::string Declared(std::string_view bytes);
+    // Whether `bytes` are well formed in `name`, one of the names Declared
+    // gives. Valid UTF-8 holding non-ASCII bytes is well formed as UTF-8 only.
+    static bool Fits(std::string_view name, std::string_view bytes);
 
     // Whether the file is held converted and is written back converted.
     bool convertsOnSave() const;

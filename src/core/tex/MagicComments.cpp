@@ -68,6 +68,9 @@ void readLine(std::string_view line, MagicComments& found) {
 
 MagicComments MagicComments::read(std::string_view text) {
     MagicComments found;
+    // A UTF-8 file may begin with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
     std::size_t start = 0;
     for (int line = 0; line < kLinesRead && start < text.size(); ++line) {
         auto end = text.find('\n', start);

@@ -16,11 +16,9 @@ namespace {
 
 using EncodingSafetyTest = EncodingTest;
 
-// Full-width "アイウエ" and half-width "ｱｲｳｴ".
+// Full-width "アイウエ".
 const std::string kSjisWideKana = "\x83\x41\x83\x43\x83\x45\x83\x47";
 const std::string kUtf8WideKana = "\xe3\x82\xa2\xe3\x82\xa4\xe3\x82\xa6\xe3\x82\xa8";
-const std::string kSjisHalfKana = "\xb1\xb2\xb3\xb4";
-const std::string kUtf8Bom = "\xef\xbb\xbf";
 
 const NkfRewrite& rewriteRow(std::string_view key) {
     for (const NkfRewrite& row : kNkfRewrites) {

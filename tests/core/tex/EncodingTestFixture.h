@@ -23,6 +23,9 @@ inline const std::string kSjisKana = "\xb1\xb2";
 inline const std::string kUtf16Le =
     std::string("\xff\xfe\xe5\x65\x2c\x67\x9e\x8a\x0d\x00\x0a\x00", 12);
 inline const std::string kEmoji = "\xf0\x9f\x98\x80";
+// Half-width "ｱｲｳｴ" in Shift_JIS, which nkf guesses to be EUC-JP.
+inline const std::string kSjisHalfKana = "\xb1\xb2\xb3\xb4";
+inline const std::string kUtf8Bom = "\xef\xbb\xbf";
 
 // A document with one view and the real nkf, its files in `dir` and nkf's
 // work folders in `temp`.

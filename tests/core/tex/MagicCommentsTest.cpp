@@ -33,6 +33,7 @@ const ReadCase kReadCases[] = {
     {"CrLf", "% !TeX root = main.tex\r\n% !TeX program = lualatex\r\n", "main.tex", "lualatex", {}},
     {"Lf", "% !TeX root = main.tex\n% !TeX program = lualatex\n", "main.tex", "lualatex", {}},
     {"NoLineEnd", "% !TeX encoding = Shift_JIS", {}, {}, "Shift_JIS"},
+    {"AfterAByteOrderMark", "\xEF\xBB\xBF% !TeX encoding = UTF-8\n", {}, {}, "UTF-8"},
     {"RootWithBlanksAndJapanese",
      "% !TeX root = ../本文 フォルダ/主 文書.tex\r\n",
      "../本文 フォルダ/主 文書.tex",
