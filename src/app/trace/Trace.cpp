@@ -67,10 +67,15 @@ void Trace::writeKeystroke() {
 void Trace::noteStart(const char* stage) {
     if (startWritten_)
         return;
+    // The window's buffer counts once the text has been painted into it.
+    bool flush = std::strcmp(stage, "first flush") == 0;
+    if (flush &&
+        (startStamps_.empty() || std::strcmp(startStamps_.back().stage, "first paint") != 0))
+        return;
     if (startStamps_.empty())
         processStartOffset_ = secondsSinceProcessStart();
     startStamps_.push_back({stage, Clock::now()});
-    if (std::strcmp(stage, "first flush") != 0)
+    if (!flush)
         return;
     std::ostringstream line;
     line.setf(std::ios::fixed);
