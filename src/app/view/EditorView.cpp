@@ -485,9 +485,6 @@ void EditorView::keyPressEvent(QKeyEvent* event) {
         Navigation::KeepCaretColumn(control(), rememberedCaretX_);
         refresh();
     }
-    // The changed rows go to the screen now, not after the other events
-    // queued behind this key.
-    QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
 }
 
 void EditorView::keyReleaseEvent(QKeyEvent* event) {
