@@ -3,6 +3,7 @@
 #include "frame/MainFrame.h"
 #include "settings/InstallFolder.h"
 #include "settings/WindowPlacement.h"
+#include "trace/Trace.h"
 #include "view/EditorView.h"
 
 #include <QApplication>
@@ -63,6 +64,7 @@ TsumikageApp::TsumikageApp(std::vector<std::string> arguments, Prompter* prompte
       m_bEnglish(settings_.GetProfileInt("Settings", "English", 0)), qtPrompter_(m_bEnglish != 0),
       prompter_(prompter ? *prompter : qtPrompter_), recentFiles_(settings_),
       document_(settings_, prompter_) {
+    Trace::start("settings read");
     prepareFontsAndIcons();
     // Qt's own dialogs (files, fonts) speak the interface language too.
     if (!m_bEnglish && qtTranslator_.load(QStringLiteral("qtbase_ja"),
@@ -77,6 +79,7 @@ TsumikageApp::TsumikageApp(std::vector<std::string> arguments, Prompter* prompte
     frame_ =
         std::make_unique<MainFrame>(settings_, prompter_, document_, recentFiles_, commandLine_);
     qtPrompter_.setParent(frame_.get());
+    Trace::start("frame built");
 }
 
 TsumikageApp::~TsumikageApp() = default;
@@ -92,7 +95,9 @@ bool TsumikageApp::InitInstance() {
     } else {
         frame_->newDocument();
     }
+    Trace::start("document loaded");
     frame_->show();
+    Trace::start("window shown");
     if (commandLine_.helpViewer()) {
         for (QToolBar* bar : frame_->findChildren<QToolBar*>())
             bar->hide();

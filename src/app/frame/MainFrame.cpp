@@ -16,6 +16,7 @@
 #include "settings/CommandLine.h"
 #include "settings/SettingsStore.h"
 #include "settings/WindowPlacement.h"
+#include "trace/Trace.h"
 #include "view/CaretMemory.h"
 #include "view/EditorView.h"
 #include "view/Navigation.h"
@@ -381,10 +382,12 @@ void MainFrame::updateActionStates() {
 }
 
 void MainFrame::onIdle() {
+    Trace::key("idle begun");
     updateActionStates();
     bars_->updateStatus();
     bars_->updateTeXBar();
     updateTitle();
+    Trace::key("idle ended");
 }
 
 void MainFrame::updateTitle() {

@@ -39,18 +39,15 @@ int logicalLine(const std::string& text, int offset) {
 } // namespace
 
 PdfPreviewController::PdfPreviewController(MainFrame& frame, TexController& tex)
-    : QObject(&frame), frame_(frame), tex_(tex), dock_(new QDockWidget(&frame)),
-      pane_(new PdfPane(frame.english(), dock_)) {
+    : QObject(&frame), frame_(frame), tex_(tex), dock_(new QDockWidget(&frame)) {
     dock_->setObjectName(QStringLiteral("PdfPaneDock"));
     dock_->setWindowTitle(QStringLiteral("PDF"));
     dock_->setFeatures(QDockWidget::NoDockWidgetFeatures);
     dock_->setTitleBarWidget(new QWidget(dock_));
-    dock_->setWidget(pane_);
     frame.addDockWidget(Qt::RightDockWidgetArea, dock_);
     dock_->hide();
     tex_.pdfOutput().setPreview(this);
 
-    connect(&pane_->view(), &PdfPageView::syncRequested, this, &PdfPreviewController::showSource);
     frame.attachToViews([this](EditorView& view, ViewRole role) {
         if (role != ViewRole::Text)
             return;
@@ -71,9 +68,22 @@ PdfPreviewController::~PdfPreviewController() {
     tex_.pdfOutput().setPreview(nullptr);
 }
 
+// The PDF reader is made when the pane is first shown.
+PdfPane& PdfPreviewController::pane() {
+    if (!pane_) {
+        pane_ = new PdfPane(frame_.english(), dock_);
+        dock_->setWidget(pane_);
+        connect(&pane_->view(), &PdfPageView::syncRequested, this,
+                &PdfPreviewController::showSource);
+    }
+    return *pane_;
+}
+
 void PdfPreviewController::setShown(bool shown) {
     shown_ = shown;
     tex_.tools().setSyncTex(shown);
+    if (shown)
+        pane();
     dock_->setVisible(shown);
     if (!shown)
         return;
@@ -102,7 +112,7 @@ void PdfPreviewController::showCompiledPdf() {
 }
 
 void PdfPreviewController::showPdf(const std::string& pdfPath) {
-    if (!pane_->showFile(fromPath(pdfPath))) {
+    if (!pane().showFile(fromPath(pdfPath))) {
         frame_.prompter().message(texmsg::kPdfNotOpened.get(frame_.english()));
         return;
     }
@@ -130,7 +140,7 @@ void PdfPreviewController::showInPdf() {
             "No place in the PDF for this line. Compile with the PDF preview open.");
         return;
     }
-    pane_->view().showSpot(spot->page - 1,
+    pane().view().showSpot(spot->page - 1,
                            QRectF(spot->left, spot->top, spot->width, spot->height));
 }
 

@@ -37,7 +37,7 @@ public:
     void togglePreview();
     // Forward search from the caret of the text pane.
     void showInPdf();
-    PdfPane& pane() { return *pane_; }
+    PdfPane& pane();
 
 private:
     void setShown(bool shown);
@@ -48,7 +48,7 @@ private:
     MainFrame& frame_;
     TexController& tex_;
     QDockWidget* dock_;
-    PdfPane* pane_;
+    PdfPane* pane_ = nullptr;
     std::unique_ptr<LibSyncTex> syncTex_;
     bool shown_ = false;
 };

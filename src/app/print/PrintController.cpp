@@ -32,18 +32,25 @@ int storedColumns(SettingsStore& settings) {
 } // namespace
 
 PrintController::PrintController(MainFrame& frame)
-    : QObject(&frame), frame_(frame), printer_(std::make_unique<QPrinter>()),
-      columns_(storedColumns(frame.settings())) {
+    : QObject(&frame), frame_(frame), columns_(storedColumns(frame.settings())) {
     setObjectName(QStringLiteral("PrintController"));
-    printer_->setResolution(PagePrinter::kResolution);
-    // The page's printable area, as far as the printer can print.
-    printer_->setPageMargins(printer_->pageLayout().minimumMargins());
     // A calculation-mode document may bring its own column count.
     connect(&frame.view(), &EditorView::initialUpdateDone, this,
             [this] { columns_ = storedColumns(frame_.settings()); });
 }
 
 PrintController::~PrintController() = default;
+
+// The printer system is asked only when something is printed.
+QPrinter& PrintController::printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>();
+        printer_->setResolution(PagePrinter::kResolution);
+        // The page's printable area, as far as the printer can print.
+        printer_->setPageMargins(printer_->pageLayout().minimumMargins());
+    }
+    return *printer_;
+}
 
 EditorView& PrintController::activeView() const {
     return frame_.activeView();
@@ -78,7 +85,7 @@ std::unique_ptr<PagePrinter> PrintController::beginJob(EditorView& view) {
     recordedSelection_ = view.control().GetSel();
     if (view.calcMode())
         writePrintHeader(view);
-    printer_->setDocName(QString::fromStdString(frame_.document().GetTitle()));
+    printer().setDocName(QString::fromStdString(frame_.document().GetTitle()));
     return std::make_unique<PagePrinter>(
         PrintHeader::PrintedText(view.control().GetWindowText(), view.calcMode()), format(view));
 }
@@ -118,8 +125,8 @@ void PrintController::writePrintHeader(EditorView& view) {
 void PrintController::print() {
     EditorView& view = activeView();
     std::unique_ptr<PagePrinter> pages = beginJob(view);
-    pages->layOut(*printer_);
-    QPrintDialog dialog(printer_.get(), &frame_);
+    pages->layOut(printer());
+    QPrintDialog dialog(&printer(), &frame_);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     dialog.setWindowTitle(frame_.english() ? QStringLiteral("Print") : QStringLiteral("印刷"));
     dialog.setMinMax(1, pages->pageCount());
@@ -127,7 +134,7 @@ void PrintController::print() {
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     if (dialog.exec() == QDialog::Accepted) {
         WaitCursor wait(frame_.prompter());
-        if (!pages->print(*printer_))
+        if (!pages->print(printer()))
             reportFailure();
     }
     endJob(view);
@@ -138,7 +145,7 @@ void PrintController::preview() {
     std::unique_ptr<PagePrinter> pages = beginJob(view);
     const TextControl& control = view.control();
     const int firstVisible = control.LineIndex(control.GetFirstVisibleLine());
-    QPrintPreviewDialog dialog(printer_.get(), &frame_);
+    QPrintPreviewDialog dialog(&printer(), &frame_);
     dialog.setWindowTitle(frame_.english() ? QStringLiteral("Print Preview")
                                            : QStringLiteral("印刷プレビュー"));
     // Big enough to read a page, as a preview in the window's place would be.
@@ -180,7 +187,7 @@ void PrintController::showPage(EditorView& view, int offset) {
 }
 
 void PrintController::setup() {
-    QPageSetupDialog dialog(printer_.get(), &frame_);
+    QPageSetupDialog dialog(&printer(), &frame_);
     dialog.setWindowTitle(frame_.english() ? QStringLiteral("Print Setup")
                                            : QStringLiteral("プリンタの設定"));
     dialog.exec();
@@ -188,7 +195,7 @@ void PrintController::setup() {
 
 void PrintController::chooseFont() {
     EditorView& view = activeView();
-    if (!printer_->isValid()) {
+    if (!printer().isValid()) {
         frame_.prompter().message("Failed to get device defaults!");
         return;
     }

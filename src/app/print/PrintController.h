@@ -25,7 +25,7 @@ public:
     ~PrintController() override;
 
     // The printer of this window: its choices last for the session.
-    QPrinter& printer() { return *printer_; }
+    QPrinter& printer();
     int columns() const { return columns_; }
     int marginChoice() const;
 

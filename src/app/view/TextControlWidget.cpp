@@ -2,6 +2,7 @@
 
 #include "sjis/Cp932Codec.h"
 #include "text/display/GutterNumbers.h"
+#include "trace/Trace.h"
 #include "view/ClipboardBytes.h"
 
 #include <QApplication>
@@ -58,6 +59,7 @@ TextControlWidget::TextControlWidget(QWidget* parent)
     viewport()->setAutoFillBackground(false);
     control_->SetWordWrap(true);
     control_->AddChangeListener([this](const TextChange& change) {
+        Trace::key("text changed");
         noteChange(change);
         refresh();
     });
@@ -233,6 +235,7 @@ const DisplayList& TextControlWidget::displayList() const {
         preeditLayout_.emplace(*control_, options, preedit_, preeditAttributes_);
         preeditLayout_->apply(*list_);
         listState_ = state;
+        Trace::key("list built");
     }
     return *list_;
 }
@@ -245,6 +248,7 @@ TextColours TextControlWidget::textColours() const {
 }
 
 void TextControlWidget::paintEvent(QPaintEvent* event) {
+    Trace::key("paint begun");
     const DisplayList& list = displayList();
     const QRect area = event->rect();
     QPainter painter(viewport());
@@ -276,6 +280,8 @@ void TextControlWidget::paintEvent(QPaintEvent* event) {
         painter.drawLine(14, y, viewport()->width() - 10, y);
     }
     paintCaret(painter);
+    Trace::key("paint ended");
+    Trace::start("first paint");
 }
 
 bool TextControlWidget::showsUnderline() const {
