@@ -439,28 +439,25 @@ std::string MainFrame::openFilter() const {
 void MainFrame::onFileOpen() {
     FileDialogRequest request{english_ ? "Open" : "開く", openFilter(), {}, true};
     std::optional<std::string> chosen = prompter_.chooseOpenFile(request);
-    if (!chosen || *chosen == document_.GetPathName())
+    if (!chosen || *chosen == document_.GetPathName() || !leaveDocumentForAnother())
         return;
-    if (!document_.SaveModified())
-        return;
-    if (document_.IsModified())
-        document_.SetModifiedFlag(false);
-    else
-        saveCaretMemory();
-    bars_->resetTeXBarDecision();
     openDocumentFile(*chosen);
 }
 
 void MainFrame::onRecentFile(const std::string& path) {
+    if (leaveDocumentForAnother() && !openDocumentFile(path))
+        recentFiles_.remove(path);
+}
+
+bool MainFrame::leaveDocumentForAnother() {
     if (!document_.SaveModified())
-        return;
+        return false;
     if (document_.IsModified())
         document_.SetModifiedFlag(false);
     else
         saveCaretMemory();
     bars_->resetTeXBarDecision();
-    if (!openDocumentFile(path))
-        recentFiles_.remove(path);
+    return true;
 }
 
 // From the pane the user worked in; with a log pane active, from the text

@@ -127,6 +127,10 @@ private:
     void onFileNew();
     void onFileOpen();
     void onRecentFile(const std::string& path);
+    // Asks to save the changes before another file is opened: false on
+    // Cancel. Changes the user chose not to save are let go; an unchanged
+    // document leaves its caret memory behind.
+    bool leaveDocumentForAnother();
 
     SettingsStore& settings_;
     Prompter& prompter_;

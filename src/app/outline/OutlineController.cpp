@@ -95,7 +95,7 @@ void OutlineController::rebuild() {
 }
 
 void OutlineController::followCaret() {
-    const TextControl& control = SourceJump(frame_).textPane().control();
+    const TextControl& control = frame_.textView().control();
     int line = logicalLine(control.Text(), control.ActiveOffset());
     auto current = DocumentOutline::currentHeading(outline_, frame_.document().GetPathName(), line);
     if (current == highlighted_)

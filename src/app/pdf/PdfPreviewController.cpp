@@ -132,7 +132,7 @@ void PdfPreviewController::showInPdf() {
     const std::string& source = frame_.document().GetPathName();
     if (!syncTex_ || source.empty())
         return;
-    const TextControl& control = SourceJump(frame_).textPane().control();
+    const TextControl& control = frame_.textView().control();
     auto spot = syncTex_->pdfSpot(source, logicalLine(control.Text(), control.ActiveOffset()));
     if (!spot) {
         say("PDF の中に対応する位置が見つかりません。PDF プレビューを開いたままコンパイルして"

@@ -14,10 +14,6 @@ bool SourceJump::isDocument(const std::string& file) const {
     return file == document || SyncTexNames::sameFile(file, document);
 }
 
-EditorView& SourceJump::textPane() const {
-    return frame_.textView();
-}
-
 bool SourceJump::openFile(const std::string& path) {
     Document& document = frame_.document();
     if (!document.SaveModified())
@@ -31,7 +27,7 @@ bool SourceJump::openFile(const std::string& path) {
 bool SourceJump::jump(const std::string& file, int line) {
     if (!isDocument(file) && !openFile(file))
         return false;
-    EditorView& view = textPane();
+    EditorView& view = frame_.textView();
     if (line > 0)
         JumpToLine(view.control(),
                    FindLineJumpTarget(view.control(), static_cast<std::uint32_t>(line), true));

@@ -4,7 +4,6 @@
 
 namespace tsk {
 
-class EditorView;
 class MainFrame;
 
 // Puts the caret on a line of a source file: the document itself, or another
@@ -18,8 +17,6 @@ public:
     // False when the file was not opened.
     bool jump(const std::string& file, int line);
     bool isDocument(const std::string& file) const;
-    // The pane that holds the text (not the log pane when the log is shown).
-    EditorView& textPane() const;
 
 private:
     bool openFile(const std::string& path);

@@ -1,5 +1,7 @@
 #include "assist/CommandFileLocation.h"
 
+#include "settings/XdgFolder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -7,15 +9,7 @@
 namespace tsk {
 
 std::string CommandFileLocation::UserFolder() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    std::string base;
-    if (data && *data == '/') {
-        base = data;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = std::string(home ? home : "") + "/.local/share";
-    }
-    return base + "/Rinkado/Tsumikage/";
+    return XdgBaseFolder("XDG_DATA_HOME", "/.local/share") + "/Rinkado/Tsumikage/";
 }
 
 bool CommandFileLocation::CanWrite(const std::string& folder) {

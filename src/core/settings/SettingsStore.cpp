@@ -3,10 +3,10 @@
 #include "settings/SettingsDefaults.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsText.h"
+#include "settings/XdgFolder.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <pwd.h>
 #include <unistd.h>
 
 namespace tsk {
@@ -15,14 +15,6 @@ namespace {
 
 using Json = SettingsContent::Json;
 namespace text = settings_text;
-
-std::string homeFolder() {
-    const char* home = std::getenv("HOME");
-    if (home && *home)
-        return home;
-    const passwd* entry = ::getpwuid(::getuid());
-    return entry && entry->pw_dir ? entry->pw_dir : "";
-}
 
 } // namespace
 
@@ -33,10 +25,7 @@ std::string SettingsStore::userFilePath() {
     const char* override = std::getenv("TSUMIKAGE_SETTINGS");
     if (override && *override)
         return override;
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    const std::string base =
-        config && *config == '/' ? std::string(config) : homeFolder() + "/.config";
-    return base + "/Rinkado/Tsumikage.json";
+    return XdgBaseFolder("XDG_CONFIG_HOME", "/.config") + "/Rinkado/Tsumikage.json";
 }
 
 std::optional<std::variant<int, std::string>>

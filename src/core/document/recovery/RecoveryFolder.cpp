@@ -1,6 +1,7 @@
 #include "document/recovery/RecoveryFolder.h"
 
 #include "document/recovery/ProcessIdentity.h"
+#include "settings/XdgFolder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -65,15 +66,7 @@ std::optional<std::string> readFile(const std::string& file) {
 RecoveryFolder::RecoveryFolder(std::string folder) : folder_(std::move(folder)) {}
 
 std::string RecoveryFolder::defaultLocation() {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    std::string base;
-    if (state && *state == '/') {
-        base = state;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = std::string(home ? home : "") + "/.local/state";
-    }
-    return base + "/Rinkado/Tsumikage/recovery";
+    return XdgBaseFolder("XDG_STATE_HOME", "/.local/state") + "/Rinkado/Tsumikage/recovery";
 }
 
 std::string RecoveryFolder::fileFor(const std::string& documentPath, int processId) const {
