@@ -97,6 +97,11 @@ void EditorView::setDocumentText(std::string text) {
     refresh();
 }
 
+void EditorView::setTextEncoding(TextEncoding encoding) {
+    control().SetEncoding(encoding);
+    refresh();
+}
+
 void EditorView::onTextChanged(const TextChange& change) {
     if (!settingText_ && !change.wholeText)
         document_.SetModifiedFlag(true);
@@ -327,8 +332,8 @@ void EditorView::commitText(const QString& text) {
         return;
     if (!insertMode() && control().GetSel().start > base) {
         int caret = control().GetSel().start;
-        if (std::optional<Overwrite::Range> range =
-                Overwrite::CommitOverwriteRange(control().Text(), caret, base)) {
+        if (std::optional<Overwrite::Range> range = Overwrite::CommitOverwriteRange(
+                control().Text(), caret, base, control().encoding())) {
             control().SetSel(range->start, range->end);
             control().ReplaceSel("", true);
             control().SetSel(caret, caret);
@@ -466,7 +471,7 @@ void EditorView::overwriteCharacterUnderCaret(QKeyEvent* event) {
     if (insertMode() || !printable || control().IsReadOnly())
         return;
     int caret = control().GetSel().start;
-    int bytes = Overwrite::BytesToOverwrite(control().Text(), caret);
+    int bytes = Overwrite::BytesToOverwrite(control().Text(), caret, control().encoding());
     if (bytes > 0 && control().GetSel().end == caret) {
         control().SetSel(caret, caret + bytes);
         control().ReplaceSel("", true);
@@ -506,7 +511,8 @@ void EditorView::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     std::string extension = SplitPath(document_.GetPathName()).extension;
     WordSelection::Range range = WordSelection::DoubleClickRange(
-        control().Text(), control().GetSel().start, WordSelection::IsProgramOrTeX(extension));
+        control().Text(), control().GetSel().start, WordSelection::IsProgramOrTeX(extension),
+        control().encoding());
     control().SetSel(range.start, range.end);
     control().ScrollCaret();
     refresh();

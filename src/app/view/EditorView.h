@@ -40,6 +40,7 @@ public:
     std::string documentText() const override { return control().GetWindowText(); }
     bool hasText() const override { return control().GetWindowTextLength() > 0; }
     void setDocumentText(std::string text) override;
+    void setTextEncoding(TextEncoding encoding) override;
 
     bool english() const { return m_bEnglish != 0; }
     bool calcMode() const { return m_bCalcMode != 0; }

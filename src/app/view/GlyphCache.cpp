@@ -7,10 +7,18 @@ namespace tsk {
 GlyphCache::GlyphCache(const QFont& font)
     : font_(font), fonts_{QRawFont::fromFont(font)}, table_(0x10000, kUnknown) {}
 
-quint64 GlyphCache::lookup(char16_t unit) {
-    const QString text(QChar{unit});
+GlyphCache::Glyph GlyphCache::glyphOfCodePoint(char32_t ch) {
+    if (ch < 0x10000)
+        return glyph(char16_t(ch));
+    auto [found, added] = upper_.try_emplace(ch, 0);
+    if (added)
+        found->second = lookup(QString::fromUcs4(&ch, 1));
+    return {quint32(found->second & 0xFFFFFFFF), int(found->second >> 32)};
+}
+
+quint64 GlyphCache::lookup(const QString& text) {
     const QRawFont& primary = fonts_.front();
-    if (primary.supportsCharacter(QChar{unit})) {
+    if (primary.supportsCharacter(text.toUcs4().front())) {
         QList<quint32> indexes = primary.glyphIndexesForString(text);
         if (!indexes.isEmpty())
             return indexes.front();

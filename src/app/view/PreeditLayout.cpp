@@ -1,7 +1,5 @@
 #include "view/PreeditLayout.h"
 
-#include "sjis/Cp932Codec.h"
-
 #include <QTextCharFormat>
 #include <algorithm>
 
@@ -48,13 +46,22 @@ PreeditLayout::PreeditLayout(const TextControl& control, const DisplayOptions& o
     if (preedit.isEmpty())
         return;
     active_ = true;
-    // Characters CP932 lacks are shown as "?" while composing; the commit
-    // decides whether they can go into the text.
+    // Characters the text's encoding lacks are shown as "?" while composing;
+    // the commit decides whether they can go into the text. Both halves of a
+    // surrogate pair begin at the character's bytes.
     std::vector<int> unitBytes;
     std::string encoded;
-    for (QChar unit : preedit) {
+    const TextEncoding encoding = control.encoding();
+    for (qsizetype at = 0; at < preedit.size(); ++at) {
         unitBytes.push_back(int(encoded.size()));
-        encoded += Cp932Codec::instance().encodeChar(char16_t(unit.unicode())).value_or("?");
+        char32_t ch = preedit[at].unicode();
+        if (preedit[at].isHighSurrogate() && at + 1 < preedit.size() &&
+            preedit[at + 1].isLowSurrogate()) {
+            ch = QChar::surrogateToUcs4(preedit[at], preedit[at + 1]);
+            unitBytes.push_back(int(encoded.size()));
+            ++at;
+        }
+        encoded += encoding.encodeChar(ch).value_or("?");
     }
     unitBytes.push_back(int(encoded.size()));
     layOut(control, options, unitBytes, encoded);

@@ -15,6 +15,9 @@ public:
 
     const QFont& font() const { return font_; }
     int charWidth(char16_t ch) const override { return metrics_.horizontalAdvance(QChar(ch)); }
+    int codePointWidth(char32_t ch) const override {
+        return metrics_.horizontalAdvance(QString::fromUcs4(&ch, 1));
+    }
     int lineHeight() const override {
         int height = metrics_.size(Qt::TextSingleLine, QStringLiteral("M")).height();
         return height > 0 ? height : 18;

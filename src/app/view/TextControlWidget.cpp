@@ -1,6 +1,5 @@
 #include "view/TextControlWidget.h"
 
-#include "sjis/Cp932Codec.h"
 #include "text/display/GutterNumbers.h"
 #include "trace/Trace.h"
 #include "view/ClipboardBytes.h"
@@ -32,18 +31,18 @@ std::u16string toU16(const QString& text) {
 }
 
 // Offset of the character before `offset`, a CR LF counting as one.
-int previousOffset(const std::string& text, int offset) {
+int previousOffset(const std::string& text, int offset, TextEncoding encoding) {
     if (offset >= 2 && text[std::size_t(offset) - 1] == '\n' &&
         text[std::size_t(offset) - 2] == '\r')
         return offset - 2;
-    return int(sjis::previousCharOffset(text, std::size_t(offset)));
+    return int(encoding.previousCharOffset(text, std::size_t(offset)));
 }
 
-int nextOffset(const std::string& text, int offset) {
+int nextOffset(const std::string& text, int offset, TextEncoding encoding) {
     if (std::size_t(offset) + 1 < text.size() && text[std::size_t(offset)] == '\r' &&
         text[std::size_t(offset) + 1] == '\n')
         return offset + 2;
-    return int(sjis::nextCharOffset(text, std::size_t(offset)));
+    return int(encoding.nextCharOffset(text, std::size_t(offset)));
 }
 
 } // namespace
@@ -351,7 +350,7 @@ bool TextControlWidget::typeBytes(std::string_view bytes) {
 }
 
 bool TextControlWidget::typeText(const QString& text) {
-    EncodedText encoded = Cp932Codec::instance().encode(toU16(text));
+    EncodedText encoded = control_->encoding().encode(toU16(text));
     if (!encoded.ok()) {
         beep();
         return false;
@@ -377,7 +376,8 @@ bool TextControlWidget::deleteCharacter(bool backwards) {
     if (selection.start == selection.end) {
         const std::string& text = control_->Text();
         int caret = selection.start;
-        int other = backwards ? previousOffset(text, caret) : nextOffset(text, caret);
+        int other = backwards ? previousOffset(text, caret, control_->encoding())
+                              : nextOffset(text, caret, control_->encoding());
         if (other == caret)
             return false;
         control_->SetSel(std::min(caret, other), std::max(caret, other));
@@ -414,13 +414,15 @@ bool TextControlWidget::navigate(QKeyEvent* event) {
     DisplayRow row = control_->GetDisplayRow(control_->LineFromChar(caret));
     switch (event->key()) {
     case Qt::Key_Left:
-        moveCaret(!extend && selection.start != selection.end ? selection.start
-                                                              : previousOffset(text, caret),
+        moveCaret(!extend && selection.start != selection.end
+                      ? selection.start
+                      : previousOffset(text, caret, control_->encoding()),
                   extend);
         break;
     case Qt::Key_Right:
-        moveCaret(!extend && selection.start != selection.end ? selection.end
-                                                              : nextOffset(text, caret),
+        moveCaret(!extend && selection.start != selection.end
+                      ? selection.end
+                      : nextOffset(text, caret, control_->encoding()),
                   extend);
         break;
     case Qt::Key_Home:
@@ -599,9 +601,9 @@ void TextControlWidget::copy() {
     std::string_view bytes =
         std::string_view(control_->Text())
             .substr(std::size_t(selection.start), std::size_t(selection.end - selection.start));
-    QString text = toQString(Cp932Codec::instance().decodeText(bytes));
+    QString text = toQString(control_->encoding().decodeText(bytes));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    ClipboardBytes::put(bytes, text);
+    ClipboardBytes::put(bytes, text, control_->encoding());
 }
 
 void TextControlWidget::cut() {
@@ -614,7 +616,7 @@ void TextControlWidget::cut() {
 }
 
 void TextControlWidget::paste() {
-    if (std::optional<std::string> bytes = ClipboardBytes::raw()) {
+    if (std::optional<std::string> bytes = ClipboardBytes::raw(control_->encoding())) {
         if (!bytes->empty())
             typeBytes(*bytes);
         return;

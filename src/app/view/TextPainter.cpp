@@ -99,7 +99,11 @@ void TextPainter::paintGlyphs(QPainter& painter, const DisplayListRow& listRow,
             wanted = colours.selectedText;
         else if (next < runs.size() && runs[next].start <= byte)
             wanted = ToQColor(runs[next].colour);
-        const GlyphCache::Glyph glyph = glyphs_.glyph(unit);
+        const bool pair = QChar::isHighSurrogate(unit) && i + 2 < row.x.size() &&
+                          QChar::isLowSurrogate(row.text[i + 1]);
+        const GlyphCache::Glyph glyph =
+            pair ? glyphs_.glyphOfCodePoint(QChar::surrogateToUcs4(unit, row.text[++i]))
+                 : glyphs_.glyph(unit);
         if (glyph.font != font || wanted != colour) {
             flush();
             font = glyph.font;

@@ -37,6 +37,13 @@ void Document::SetPathName(const std::string& path) {
 
 void Document::AddView(DocumentView* view) {
     views_.push_back(view);
+    view->setTextEncoding(encoding_);
+}
+
+void Document::SetTextEncoding(TextEncoding encoding) {
+    encoding_ = encoding;
+    for (DocumentView* view : views_)
+        view->setTextEncoding(encoding);
 }
 
 void Document::RemoveView(DocumentView* view) {

@@ -34,6 +34,7 @@ public:
     bool IsModified() const { return modified_; }
     void SetModifiedFlag(bool modified = true) { modified_ = modified; }
 
+    // Views take the document's encoding as they are added.
     void AddView(DocumentView* view);
     void RemoveView(DocumentView* view);
     // Puts `view` last, so that another view becomes the one loaded and saved.
@@ -41,6 +42,11 @@ public:
     const std::vector<DocumentView*>& views() const { return views_; }
     // Delivers `hint` to every view but `sender`.
     void UpdateAllViews(DocumentView* sender, int hint);
+
+    // How the text is held: Shift_JIS, or UTF-8 for a UTF-8 file edited as
+    // it is. Setting it hands it to every view; the bytes stay as they are.
+    TextEncoding textEncoding() const { return encoding_; }
+    void SetTextEncoding(TextEncoding encoding);
 
     bool OnNewDocument();
     bool OnOpenDocument(const std::string& path);
@@ -116,6 +122,7 @@ private:
     int m_bBackup;
     int m_bSaveAsDone = 0;
     std::string path_;
+    TextEncoding encoding_;
     std::string title_;
     bool modified_ = false;
     bool cutAtNul_ = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/TextEncoding.h"
+
 #include <string>
 
 namespace tsk {
@@ -15,6 +17,8 @@ public:
     // Whether the text is not empty, without copying it.
     virtual bool hasText() const { return !documentText().empty(); }
     virtual void setDocumentText(std::string text) = 0;
+    // The document's character rules; every view holds its text in them.
+    virtual void setTextEncoding(TextEncoding) {}
 };
 
 // Update hints a document and the tools send to the views.

@@ -15,6 +15,8 @@ CharMeasure::CharMeasure(const TextMetrics& metrics) : metrics_(&metrics), cache
 void CharMeasure::setMetrics(const TextMetrics& metrics) {
     metrics_ = &metrics;
     std::fill(cache_.begin(), cache_.end(), -1);
+    planeCache_.clear();
+    upperCache_.clear();
 }
 
 void CharMeasure::setTabStops(int dialogUnits) {
@@ -48,6 +50,23 @@ int CharMeasure::measure(int key) const {
     width = std::max(0, width);
     cache_[static_cast<std::size_t>(key)] = width;
     return width;
+}
+
+int CharMeasure::utf8Advance(std::string_view text, int offset, int next) const {
+    const char32_t ch =
+        encoding_.charAt(text, static_cast<std::size_t>(offset), static_cast<std::size_t>(next));
+    if (ch < 0x10000) {
+        if (planeCache_.empty())
+            planeCache_.assign(0x10000, -1);
+        int& width = planeCache_[ch];
+        if (width < 0)
+            width = std::max(0, metrics_->codePointWidth(ch));
+        return width;
+    }
+    auto [found, added] = upperCache_.try_emplace(ch, 0);
+    if (added)
+        found->second = std::max(0, metrics_->codePointWidth(ch));
+    return found->second;
 }
 
 } // namespace tsk

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "sjis/Sjis.h"
+#include "text/TextEncoding.h"
 #include "text/TextMetrics.h"
 
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tsk {
 
-// Pixel widths of the characters of CP932 text, cached per code so that a
-// whole-text layout asks the metrics only once per distinct character. Tabs
-// advance to the next stop, measured from the start of their row.
+// Pixel widths of the characters of a text in its encoding, cached per code
+// so that a whole-text layout asks the metrics only once per distinct
+// character. Tabs advance to the next stop, measured from the start of their
+// row.
 class CharMeasure {
 public:
     static constexpr int kDefaultTabStops = 32; // dialog units, 8 characters
@@ -25,6 +27,12 @@ public:
     int tabWidth() const;
     int lineHeight() const;
     int averageCharWidth() const { return metrics_->averageCharWidth(); }
+    // The character rules of the measured text.
+    void setEncoding(TextEncoding encoding) { encoding_ = encoding; }
+    TextEncoding encoding() const { return encoding_; }
+    int nextCharOffset(std::string_view text, int offset) const {
+        return static_cast<int>(encoding_.nextCharOffset(text, static_cast<std::size_t>(offset)));
+    }
 
     // Advance of the character [offset, next) when it starts at `x` pixels
     // from the origin of its row.
@@ -34,6 +42,8 @@ public:
             int stop = tabWidth();
             return (x / stop + 1) * stop - x;
         }
+        if (encoding_.isUtf8())
+            return utf8Advance(text, offset, next);
         int key = first;
         if (next - offset == 2)
             key = pairKey(first,
@@ -48,10 +58,16 @@ private:
         return 256 + leadIndex * 256 + trail;
     }
     int measure(int key) const;
+    int utf8Advance(std::string_view text, int offset, int next) const;
 
     const TextMetrics* metrics_;
+    TextEncoding encoding_;
     int tabStops_ = kDefaultTabStops;
     mutable std::vector<int> cache_; // per code: width, -1 = not yet measured
+    // UTF-8 text: per code point of the first plane, made on first use, and
+    // the rare ones above it.
+    mutable std::vector<int> planeCache_;
+    mutable std::unordered_map<char32_t, int> upperCache_;
 };
 
 } // namespace tsk

@@ -1,7 +1,5 @@
 #include "text/RowCheckpoints.h"
 
-#include "sjis/Sjis.h"
-
 #include <algorithm>
 
 namespace tsk {
@@ -9,10 +7,6 @@ namespace tsk {
 namespace {
 
 constexpr std::size_t kRowsKept = 16;
-
-int nextChar(std::string_view text, int at) {
-    return int(sjis::nextCharOffset(text, std::size_t(at)));
-}
 
 } // namespace
 
@@ -49,7 +43,7 @@ void RowCheckpoints::extend(Row& row, std::string_view text, const CharMeasure& 
                             Done done) {
     Place place = row.places.back();
     while (place.offset < rowEnd && !done(place)) {
-        int next = nextChar(text, place.offset);
+        int next = measure.nextCharOffset(text, place.offset);
         place.x += measure.advance(text, place.offset, next, place.x);
         place.offset = next;
         if (place.offset - row.places.back().offset >= kSpacing && place.offset < rowEnd)
@@ -71,7 +65,7 @@ int RowCheckpoints::xOf(std::string_view text, const CharMeasure& measure, int r
            [&](const Place& place) { return place.offset + kSpacing > offset; });
     Place place = lastKnown(row, [&](const Place& known) { return known.offset <= offset; });
     while (place.offset < offset) {
-        int next = nextChar(text, place.offset);
+        int next = measure.nextCharOffset(text, place.offset);
         place.x += measure.advance(text, place.offset, next, place.x);
         place.offset = next;
     }
@@ -84,7 +78,7 @@ RowCheckpoints::Place RowCheckpoints::placeAtX(std::string_view text, const Char
     extend(row, text, measure, rowEnd, [&](const Place& place) { return place.x > x; });
     Place place = lastKnown(row, [&](const Place& known) { return known.x <= x; });
     while (place.offset < rowEnd) {
-        int next = nextChar(text, place.offset);
+        int next = measure.nextCharOffset(text, place.offset);
         int advance = measure.advance(text, place.offset, next, place.x);
         if (place.x + advance > x)
             break;

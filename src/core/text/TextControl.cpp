@@ -1,7 +1,5 @@
 #include "text/TextControl.h"
 
-#include "sjis/Cp932Codec.h"
-#include "sjis/Sjis.h"
 #include "text/WordWrap.h"
 
 #include <algorithm>
@@ -58,14 +56,14 @@ int TextControl::NextCharOffset(int offset) const {
     int at = snap(clampOffset(offset));
     if (text_.compare(static_cast<std::size_t>(at), 2, "\r\n") == 0)
         return at + 2;
-    return static_cast<int>(sjis::nextCharOffset(text_, static_cast<std::size_t>(at)));
+    return measure_.nextCharOffset(text_, at);
 }
 
 int TextControl::PreviousCharOffset(int offset) const {
     int at = snap(clampOffset(offset));
     if (at >= 2 && text_.compare(static_cast<std::size_t>(at) - 2, 2, "\r\n") == 0)
         return at - 2;
-    return static_cast<int>(sjis::previousCharOffset(text_, static_cast<std::size_t>(at)));
+    return static_cast<int>(encoding().previousCharOffset(text_, static_cast<std::size_t>(at)));
 }
 
 std::string TextControl::GetSelText() const {
@@ -170,7 +168,7 @@ CharHit TextControl::CharFromPos(int x, int y) const {
         cellX = place.x;
     }
     while (at < end) {
-        int next = static_cast<int>(sjis::nextCharOffset(text_, static_cast<std::size_t>(at)));
+        int next = measure_.nextCharOffset(text_, at);
         int advance = measure_.advance(text_, at, next, cellX);
         if (x < left + cellX + advance / 2 + advance % 2)
             return {at, row};
@@ -232,6 +230,16 @@ void TextControl::SetTabStops(int dialogUnits) {
         relayoutKeepingTop();
 }
 
+void TextControl::SetEncoding(TextEncoding encoding) {
+    if (encoding == measure_.encoding())
+        return;
+    measure_.setEncoding(encoding);
+    checkpoints_.clear();
+    relayoutKeepingTop();
+    anchor_ = snap(anchor_);
+    active_ = snap(active_);
+}
+
 void TextControl::SetMetrics(const TextMetrics& metrics) {
     measure_.setMetrics(metrics);
     checkpoints_.clear();
@@ -285,7 +293,6 @@ DisplayRow TextControl::GetDisplayRow(int line) const {
     row.end = rowEnd(line);
     row.next = rowNext(line);
     row.y = rowTop(line);
-    const Cp932Codec& codec = Cp932Codec::instance();
     int left = rowOriginX();
     RowCheckpoints::Place first = firstShownPlace(line);
     int cellX = first.x;
@@ -299,18 +306,19 @@ DisplayRow TextControl::GetDisplayRow(int line) const {
         row.byteOffsets.push_back(byteOffset);
         row.x.push_back(left + x);
     };
+    const TextEncoding encoding = measure_.encoding();
     while (at < row.end && cellX <= lastX) {
-        int next = static_cast<int>(sjis::nextCharOffset(text_, static_cast<std::size_t>(at)));
+        int next = measure_.nextCharOffset(text_, at);
         int advance = measure_.advance(text_, at, next, cellX);
-        auto lead = static_cast<unsigned char>(text_[static_cast<std::size_t>(at)]);
-        if (next - at == 1) {
-            addUnit(codec.decodeSingle(lead), at, cellX);
+        char32_t ch = encoding.charAt(text_, std::size_t(at), std::size_t(next));
+        if (ch >= 0x10000) {
+            // Both halves of the pair sit at the character's place.
+            addUnit(char16_t(0xD800 + ((ch - 0x10000) >> 10)), at, cellX);
+            addUnit(char16_t(0xDC00 + ((ch - 0x10000) & 0x3FF)), at + 1, cellX);
         } else {
-            auto second = static_cast<unsigned char>(text_[static_cast<std::size_t>(at) + 1]);
-            char16_t ch = codec.decodePair(lead, second);
-            addUnit(ch, at, cellX);
-            if (ch == Cp932Codec::kReplacement)
-                addUnit(ch, at + 1, cellX + advance / 2);
+            addUnit(char16_t(ch), at, cellX);
+            if (ch == Cp932Codec::kReplacement && next - at == 2)
+                addUnit(char16_t(ch), at + 1, cellX + advance / 2);
         }
         cellX += advance;
         at = next;
@@ -404,7 +412,7 @@ int TextControl::xInRow(int row, int offset) const {
     int end = std::min(offset, rowEnd(row));
     int x = 0;
     for (int at = rowStart(row); at < end;) {
-        int next = static_cast<int>(sjis::nextCharOffset(text_, static_cast<std::size_t>(at)));
+        int next = measure_.nextCharOffset(text_, at);
         x += measure_.advance(text_, at, next, x);
         at = next;
     }
@@ -431,7 +439,7 @@ int TextControl::clampOffset(int offset) const {
 }
 
 int TextControl::snap(int offset) const {
-    std::size_t at = sjis::charStart(text_, static_cast<std::size_t>(offset));
+    std::size_t at = encoding().charStart(text_, static_cast<std::size_t>(offset));
     if (at > 0 && at < text_.size() && text_[at] == '\n' && text_[at - 1] == '\r')
         --at;
     return static_cast<int>(at);

@@ -3,6 +3,7 @@
 #include "text/CharMeasure.h"
 #include "text/LineTable.h"
 #include "text/RowCheckpoints.h"
+#include "text/TextEncoding.h"
 #include "text/TextMetrics.h"
 
 #include <functional>
@@ -59,13 +60,14 @@ struct DisplayRow {
     int end = 0;   // after the last byte, without the line end
     int next = 0;  // start of the next display line (after the line end)
     int y = 0;     // client y of the row's top
-    // The characters as shown: U+FFFD for each byte that is not valid CP932,
-    // '\t' for a tab (drawn as nothing). byteOffsets and x have one entry per
-    // unit plus one for the end: the byte where the unit begins and its client
-    // x (the last x is the right edge of the last character). A row of
-    // RowCheckpoints::kLongRow bytes or more with word wrap off lists only the
-    // characters in and around the client area: byteOffsets may then begin
-    // after `start` and end before `end` (GetLineWidth gives the whole width).
+    // The characters as shown: U+FFFD for each byte that is not a valid
+    // character of the text's encoding, '\t' for a tab (drawn as nothing), a
+    // surrogate pair at one place for a character above U+FFFF (the second
+    // unit's byte offset is the one after the character's first). byteOffsets and x have one entry
+    // per unit plus one for the end: the byte where the unit begins and its client x (the last x is
+    // the right edge of the last character). A row of RowCheckpoints::kLongRow bytes or more with
+    // word wrap off lists only the characters in and around the client area: byteOffsets may then
+    // begin after `start` and end before `end` (GetLineWidth gives the whole width).
     std::u16string text;
     std::vector<int> byteOffsets;
     std::vector<int> x;
@@ -75,9 +77,9 @@ struct DisplayRow {
     bool lineEndSelected = false;
 };
 
-// The model behind the editor window: the CP932 bytes of the document with
-// CR LF line ends, the selection, the scroll state and the display-line layout.
-// The window only paints what this class computes and feeds input into it.
+// The model behind the editor window: the bytes of the document (CP932, or
+// UTF-8 for a UTF-8 file) with CR LF line ends, the selection, the scroll state and the
+// display-line layout. The window only paints what this class computes and feeds input into it.
 //
 // Offsets are byte offsets; line numbers are display lines (rows) unless a
 // name says "logical". With word wrap off, display lines are logical lines;
@@ -99,6 +101,10 @@ public:
     int GetWindowTextLength() const { return static_cast<int>(text_.size()); }
     // The text without a copy; valid until the next change.
     const std::string& Text() const { return text_; }
+    // The character rules of the text (Shift_JIS unless set). Setting other
+    // rules lays the same bytes out anew; the text does not change.
+    void SetEncoding(TextEncoding encoding);
+    TextEncoding encoding() const { return measure_.encoding(); }
 
     // Selection. SetSel(start, end) makes `start` the anchor and `end` the
     // active end (where the caret is drawn); start = end sets the caret.

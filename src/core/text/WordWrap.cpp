@@ -1,7 +1,5 @@
 #include "text/WordWrap.h"
 
-#include "sjis/Sjis.h"
-
 namespace tsk {
 
 void wrapLine(std::string_view text, int start, int contentEnd, int width,
@@ -12,7 +10,7 @@ void wrapLine(std::string_view text, int start, int contentEnd, int width,
     int afterBlank = -1;
     int at = start;
     while (at < contentEnd) {
-        int next = static_cast<int>(sjis::nextCharOffset(text, static_cast<std::size_t>(at)));
+        int next = measure.nextCharOffset(text, at);
         int advance = measure.advance(text, at, next, x);
         char byte = text[static_cast<std::size_t>(at)];
         bool blank = byte == ' ' || byte == '\t';

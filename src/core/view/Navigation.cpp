@@ -1,6 +1,5 @@
 #include "view/Navigation.h"
 
-#include "sjis/Sjis.h"
 #include "text/TextControl.h"
 
 #include <algorithm>
@@ -45,7 +44,7 @@ void Navigation::ToLineEnd(TextControl& control) {
     int end = start + control.LineLength(start);
     // The end of a wrapped row is the next row's start; stay on this row.
     if (end > start && control.LineFromChar(end) != row)
-        end = static_cast<int>(sjis::previousCharOffset(control.Text(), end));
+        end = int(control.encoding().previousCharOffset(control.Text(), std::size_t(end)));
     placeCaret(control, end);
 }
 

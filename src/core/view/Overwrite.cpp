@@ -1,7 +1,5 @@
 #include "view/Overwrite.h"
 
-#include "sjis/Sjis.h"
-
 #include <algorithm>
 
 namespace tsk {
@@ -14,7 +12,7 @@ bool isLineEnd(char c) {
 
 } // namespace
 
-int Overwrite::BytesToOverwrite(std::string_view text, int caret) {
+int Overwrite::BytesToOverwrite(std::string_view text, int caret, TextEncoding encoding) {
     if (caret < 0 || static_cast<std::size_t>(caret) >= text.size())
         return 0;
     const auto at = static_cast<std::size_t>(caret);
@@ -22,11 +20,12 @@ int Overwrite::BytesToOverwrite(std::string_view text, int caret) {
         return 0;
     // A lead byte without a trail byte behind it stands alone, so that a
     // stray byte before a line end never takes the line end with it.
-    return static_cast<int>(sjis::nextCharOffset(text, at) - at);
+    return static_cast<int>(encoding.nextCharOffset(text, at) - at);
 }
 
 std::optional<Overwrite::Range> Overwrite::CommitOverwriteRange(std::string_view text, int caret,
-                                                                int overwriteBase) {
+                                                                int overwriteBase,
+                                                                TextEncoding encoding) {
     if (caret < 0 || static_cast<std::size_t>(caret) >= text.size())
         return std::nullopt;
     const auto at = static_cast<std::size_t>(caret);
@@ -37,8 +36,8 @@ std::optional<Overwrite::Range> Overwrite::CommitOverwriteRange(std::string_view
     if (wanted <= caret)
         return std::nullopt;
     std::size_t end = std::min(static_cast<std::size_t>(wanted), lineEnd);
-    if (end < text.size() && sjis::charStart(text, end) < end)
-        end = sjis::nextCharOffset(text, sjis::charStart(text, end));
+    if (end < text.size() && encoding.charStart(text, end) < end)
+        end = encoding.nextCharOffset(text, encoding.charStart(text, end));
     return Range{caret, static_cast<int>(end)};
 }
 

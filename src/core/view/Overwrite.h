@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/TextEncoding.h"
 #include "view/ByteRange.h"
 
 #include <optional>
@@ -17,7 +18,7 @@ public:
     // Bytes of the character at `caret` that a typed character replaces: 2
     // for a double-byte character, 1 for any other, 0 at a line end or the
     // end of the text.
-    static int BytesToOverwrite(std::string_view text, int caret);
+    static int BytesToOverwrite(std::string_view text, int caret, TextEncoding encoding = {});
 
     // After an input-method commit that moved the caret from `overwriteBase`
     // to `caret`: as many bytes behind the caret as the commit inserted, cut
@@ -25,7 +26,7 @@ public:
     // Nothing when the caret is at the start of a line, at a line end, or
     // nothing was inserted.
     static std::optional<Range> CommitOverwriteRange(std::string_view text, int caret,
-                                                     int overwriteBase);
+                                                     int overwriteBase, TextEncoding encoding = {});
 };
 
 } // namespace tsk

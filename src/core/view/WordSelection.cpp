@@ -1,7 +1,7 @@
 #include "view/WordSelection.h"
 
-#include "sjis/Sjis.h"
 #include "text/TextControl.h"
+#include "text/TextEncoding.h"
 
 #include <algorithm>
 #include <climits>
@@ -20,21 +20,29 @@ constexpr std::string_view kPlainSet = " \t\\";
 constexpr std::string_view kRightSet = "/*=-)]}><{[(,.;:? $\"`'\t\\";
 constexpr std::string_view kLeftSet = "/*=-([{<>}]) ,.;:?$\"`'\t";
 
-// One character: its bytes in the text.
-using Character = std::string_view;
+// One character: its bytes in the text, and its CP932 form for the sets
+// (empty when CP932 has no such character).
+struct Character {
+    std::string_view bytes;
+    std::string cp932;
+};
 
-bool inSet(Character c, std::string_view asciiSet) {
-    if (c.size() == 1)
-        return asciiSet.find(c[0]) != std::string_view::npos;
-    return c.size() == 2 && c[0] == '\x81' &&
-           kWideDelimiterTrails.find(c[1]) != std::string_view::npos;
+bool inSet(const Character& c, std::string_view asciiSet) {
+    if (c.cp932.size() == 1)
+        return asciiSet.find(c.cp932[0]) != std::string_view::npos;
+    return c.cp932.size() == 2 && c.cp932[0] == '\x81' &&
+           kWideDelimiterTrails.find(c.cp932[1]) != std::string_view::npos;
 }
 
-std::vector<Character> characters(std::string_view text) {
+std::vector<Character> characters(std::string_view text, TextEncoding encoding) {
     std::vector<Character> result;
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t next = sjis::nextCharOffset(text, at);
-        result.push_back(text.substr(at, next - at));
+        const std::size_t next = encoding.nextCharOffset(text, at);
+        Character c{text.substr(at, next - at), std::string(text.substr(at, next - at))};
+        if (encoding.isUtf8() && c.bytes.size() > 1)
+            c.cp932 =
+                TextEncoding::ShiftJis().encodeChar(encoding.charAt(text, at, next)).value_or("");
+        result.push_back(std::move(c));
         at = next;
     }
     return result;
@@ -47,7 +55,7 @@ int bytesBefore(Iterator first, Iterator last, std::string_view set) {
     for (; first != last; ++first) {
         if (inSet(*first, set))
             return bytes;
-        bytes += static_cast<int>(first->size());
+        bytes += static_cast<int>(first->bytes.size());
     }
     return -1;
 }
@@ -55,8 +63,8 @@ int bytesBefore(Iterator first, Iterator last, std::string_view set) {
 } // namespace
 
 WordSelection::Range WordSelection::DoubleClickRange(std::string_view text, int caret,
-                                                     bool programOrTeX) {
-    auto p = sjis::charStart(text, static_cast<std::size_t>(std::max(caret, 0)));
+                                                     bool programOrTeX, TextEncoding encoding) {
+    auto p = encoding.charStart(text, static_cast<std::size_t>(std::max(caret, 0)));
     if (p > 0 && p < text.size() && text[p] == '\n' && text[p - 1] == '\r')
         --p; // between CR and LF: at the line end
     const std::size_t lineFeed = p == 0 ? std::string_view::npos : text.rfind('\n', p - 1);
@@ -67,12 +75,12 @@ WordSelection::Range WordSelection::DoubleClickRange(std::string_view text, int 
     const std::string_view before = text.substr(lineStart, p - lineStart);
     const std::string_view after = text.substr(p, lineEnd > p ? lineEnd - p : 0);
 
-    const std::vector<Character> right = characters(after);
+    const std::vector<Character> right = characters(after, encoding);
     int r = bytesBefore(right.begin(), right.end(), programOrTeX ? kRightSet : kPlainSet);
     if (r < 0)
         r = static_cast<int>(after.size());
 
-    const std::vector<Character> left = characters(before);
+    const std::vector<Character> left = characters(before, encoding);
     int l = bytesBefore(left.rbegin(), left.rend(), programOrTeX ? kLeftSet : kPlainSet);
     if (l < 0)
         l = static_cast<int>(before.size());

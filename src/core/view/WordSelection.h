@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/TextEncoding.h"
 #include "view/ByteRange.h"
 
 #include <string>
@@ -18,7 +19,8 @@ public:
     // part of the line). Plain files stop at blanks, backslashes and Japanese
     // punctuation; program and TeX files also at operators and brackets, and
     // on the left a command keeps its backslash: "\section" is one word.
-    static Range DoubleClickRange(std::string_view text, int caret, bool programOrTeX);
+    static Range DoubleClickRange(std::string_view text, int caret, bool programOrTeX,
+                                  TextEncoding encoding = {});
 
     // ".cpp", ".h", ".tex" in lower or upper case.
     static bool IsProgramOrTeX(const std::string& extension);

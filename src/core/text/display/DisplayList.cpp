@@ -1,7 +1,5 @@
 #include "text/display/DisplayList.h"
 
-#include "sjis/Cp932Codec.h"
-#include "sjis/Sjis.h"
 #include "text/display/TexColouring.h"
 
 #include <algorithm>
@@ -62,35 +60,46 @@ ColorRef commentColour(const ColorSet& colours) {
 // The colours of the listed part of a long row: the passes look a little to
 // the left of it, far enough for the commands and strings reaching into it,
 // and a comment begun anywhere before it colours all of it.
-std::vector<ColourRun> runsOfPartOfRow(std::string_view text, const DisplayRow& row,
-                                       const DisplayOptions& options) {
+std::vector<ColourRun> runsOfPartOfRow(std::string_view text, TextEncoding encoding,
+                                       const DisplayRow& row, const DisplayOptions& options) {
     constexpr int kLookBehind = 256;
     const int shownFrom = row.byteOffsets.front();
     const int shownTo = row.byteOffsets.back();
     const int from =
-        int(sjis::charStart(text, std::size_t(std::max(row.start, shownFrom - kLookBehind))));
+        int(encoding.charStart(text, std::size_t(std::max(row.start, shownFrom - kLookBehind))));
     if (options.texAware && commentBefore(text, row.start, from)) {
         ColorRef colour = commentColour(*options.colours);
         if (colour == TexColouring::kUncoloured || shownFrom == shownTo)
             return {};
         return {{shownFrom, shownTo, colour}};
     }
-    TexColouring colouring(text, from, shownTo, options.texAware);
+    TexColouring colouring(text, from, shownTo, options.texAware, encoding);
     colouring.paintAll(*options.colours);
     return runsOfRow(row, colouring, from);
 }
 
 int textWidth(const TextMetrics& metrics, std::u16string_view text) {
     int width = 0;
-    for (char16_t ch : text)
-        width += metrics.charWidth(ch);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char16_t ch = text[at];
+        const bool pair = ch >= 0xD800 && ch <= 0xDBFF && at + 1 < text.size() &&
+                          text[at + 1] >= 0xDC00 && text[at + 1] <= 0xDFFF;
+        if (!pair) {
+            width += metrics.charWidth(ch);
+            continue;
+        }
+        width += metrics.codePointWidth(0x10000 + ((char32_t(ch) - 0xD800) << 10) +
+                                        (text[++at] - 0xDC00));
+    }
     return width;
 }
 
 class MarkCollector {
 public:
     MarkCollector(const TextControl& control, const DisplayOptions& options)
-        : text_(control.Text()), options_(options), gutter_(control.GetLeftMargin()),
+        : text_(control.Text()),
+          fullWidthSpace_(control.encoding().isUtf8() ? "\xE3\x80\x80" : "\x81\x40"),
+          options_(options), gutter_(control.GetLeftMargin()),
           clientWidth_(control.GetClientWidth()) {}
 
     void addRow(const DisplayRow& row, std::vector<Mark>& marks) const {
@@ -101,7 +110,7 @@ public:
             std::size_t at = std::size_t(row.byteOffsets[i]);
             if (text_[at] == '\t')
                 addTab(row, i, marks);
-            else if (text_.compare(at, 2, "\x81\x40") == 0)
+            else if (text_.compare(at, fullWidthSpace_.size(), fullWidthSpace_) == 0)
                 addSpaceMark(MarkKind::FullWidthSpace, row.x[i], options_.markWidths.space,
                              row.x[i] + 2, row.y + 2, marks);
         }
@@ -135,6 +144,7 @@ private:
     }
 
     const std::string& text_;
+    std::string_view fullWidthSpace_;
     const DisplayOptions& options_;
     int gutter_;
     int clientWidth_;
@@ -147,7 +157,7 @@ std::optional<Mark> endOfTextMark(const TextControl& control, const DisplayOptio
     if (text.empty())
         return std::nullopt;
     const int visibleRows = VisibleRowCount(control, options.calcMode, options.lineNumberMode);
-    const int last = int(sjis::previousCharOffset(text, text.size()));
+    const int last = int(control.encoding().previousCharOffset(text, text.size()));
     const int row = control.LineFromChar(last) - control.GetFirstVisibleLine();
     if (row < 0 || row >= visibleRows)
         return std::nullopt;
@@ -172,7 +182,7 @@ std::optional<Mark> endOfTextMark(const TextControl& control, const DisplayOptio
     const bool tab = lastChar == '\t';
     const bool lineFeed = lastChar == '\n';
     const std::u16string lastText =
-        Cp932Codec::instance().decodeText(std::string_view(text).substr(std::size_t(last)));
+        control.encoding().decodeText(std::string_view(text).substr(std::size_t(last)));
     const int k = tab || lineFeed ? average : textWidth(metrics, lastText);
     const bool lastRow = row >= visibleRows - 1;
     const Mark nextRow{MarkKind::EndOfText, gutter + 2, y + lineHeight};
@@ -221,11 +231,11 @@ DisplayList BuildDisplayList(const TextControl& control, const DisplayOptions& o
     if (std::any_of(list.rows.begin(), list.rows.end(),
                     [](const DisplayListRow& row) { return listsPartOnly(row.row); })) {
         for (DisplayListRow& row : list.rows)
-            row.runs = runsOfPartOfRow(control.Text(), row.row, options);
+            row.runs = runsOfPartOfRow(control.Text(), control.encoding(), row.row, options);
     } else {
         const int from = list.rows.front().row.start;
         const int to = list.rows.back().row.next;
-        TexColouring colouring(control.Text(), from, to, options.texAware);
+        TexColouring colouring(control.Text(), from, to, options.texAware, control.encoding());
         colouring.paintAll(*options.colours);
         for (DisplayListRow& row : list.rows)
             row.runs = runsOfRow(row.row, colouring, from);

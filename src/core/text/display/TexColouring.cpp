@@ -1,7 +1,5 @@
 #include "text/display/TexColouring.h"
 
-#include "sjis/Sjis.h"
-
 #include <algorithm>
 
 namespace tsk {
@@ -13,13 +11,14 @@ constexpr std::string_view kCommandTerminators = "&%_{[()]}^ \\,.\r=$+-/";
 
 } // namespace
 
-TexColouring::TexColouring(std::string_view text, int from, int to, bool texAware)
-    : text_(text), from_(from), to_(std::max(from, to)), texAware_(texAware),
+TexColouring::TexColouring(std::string_view text, int from, int to, bool texAware,
+                           TextEncoding encoding)
+    : text_(text), from_(from), to_(std::max(from, to)), texAware_(texAware), encoding_(encoding),
       colours_(std::size_t(to_ - from_), kUncoloured), charStart_(std::size_t(to_ - from_) + 1),
       lastPercent_(std::size_t(to_ - from_) + 1, -1),
       lastLineEnd_(std::size_t(to_ - from_) + 1, -1) {
     for (std::size_t at = std::size_t(from_); at < std::size_t(to_);
-         at = sjis::nextCharOffset(text_, at))
+         at = encoding_.nextCharOffset(text_, at))
         charStart_[at - std::size_t(from_)] = true;
     charStart_.back() = true;
     int percent = -1;
@@ -38,8 +37,12 @@ TexColouring::TexColouring(std::string_view text, int from, int to, bool texAwar
 }
 
 void TexColouring::paintAll(const ColorSet& colours) {
-    for (const PatternColor& pattern : colours.patternsInPaintingOrder())
-        paintPattern(pattern.pattern, pattern.color);
+    for (const PatternColor& pattern : colours.patternsInPaintingOrder()) {
+        if (encoding_.isUtf8())
+            paintPattern(Cp932Codec::instance().toUtf8(pattern.pattern), pattern.color);
+        else
+            paintPattern(pattern.pattern, pattern.color);
+    }
 }
 
 int TexColouring::find(std::string_view pattern, int from) const {
@@ -73,7 +76,7 @@ int TexColouring::commentEnd(int percent) const {
 int TexColouring::commandEnd(int backslash) const {
     std::size_t at = std::size_t(backslash) + 1;
     while (at < std::size_t(to_) && kCommandTerminators.find(text_[at]) == std::string_view::npos)
-        at = sjis::nextCharOffset(text_, at);
+        at = encoding_.nextCharOffset(text_, at);
     return int(std::min(at, std::size_t(to_)));
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "text/ColorSet.h"
+#include "text/TextEncoding.h"
 
 #include <string_view>
 #include <vector>
 
 namespace tsk {
 
-// The colours painted over a stretch of CP932 text: TeX special characters,
+// The colours painted over a stretch of text in its encoding: TeX special characters,
 // backslash commands, user strings and `%` comments. Every pass colours the
 // bytes it matches and a later pass wins over an earlier one, so the result is
 // what painting the passes one over the other shows.
@@ -20,10 +21,12 @@ public:
     // visible part), but the test for an escaping backslash may look at the
     // byte before `from`. TeX-aware colouring follows comments, escapes and
     // commands; plain colouring colours each occurrence of a pattern alone.
-    TexColouring(std::string_view text, int from, int to, bool texAware);
+    TexColouring(std::string_view text, int from, int to, bool texAware,
+                 TextEncoding encoding = {});
 
     // All passes in painting order: the characters `$ { } \ [ ] ( ) \[ \]`,
-    // the user strings (unless empty or in the text colour), then `%`.
+    // the user strings (unless empty or in the text colour), then `%`. The
+    // user strings are kept in CP932 and looked for in the text's encoding.
     void paintAll(const ColorSet& colours);
     // One pattern in one colour.
     void paintPattern(std::string_view pattern, ColorRef colour);
@@ -44,6 +47,7 @@ private:
     int from_;
     int to_;
     bool texAware_;
+    TextEncoding encoding_;
     std::vector<ColorRef> colours_;
     std::vector<bool> charStart_;
     // Per byte of [from, to]: the last `%` before it and the last CR of a
