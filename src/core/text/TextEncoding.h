@@ -55,6 +55,12 @@ public:
     // delimits it; U+FFFD when those bytes are not a character.
     char32_t charAt(std::string_view text, std::size_t offset, std::size_t next) const;
 
+    // Columns the character [offset, next) takes in a fixed-pitch layout:
+    // its bytes in Shift_JIS; in UTF-8 2 for East Asian Wide and Fullwidth
+    // characters and 1 for any other.
+    int columns(std::string_view text, std::size_t offset, std::size_t next) const;
+    static bool isWide(char32_t ch);
+
     // Unicode forms of the bytes (a character above U+FFFF becomes two units;
     // the second one is given the byte after the character's first).
     DecodedText decode(std::string_view bytes) const;

@@ -10,6 +10,17 @@ bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
+// Columns of the characters in [from, to).
+int columnsOf(std::string_view text, std::size_t from, std::size_t to, TextEncoding encoding) {
+    int columns = 0;
+    for (std::size_t at = from; at < to;) {
+        const std::size_t next = encoding.nextCharOffset(text, at);
+        columns += encoding.columns(text, at, next);
+        at = next;
+    }
+    return columns;
+}
+
 } // namespace
 
 int Overwrite::BytesToOverwrite(std::string_view text, int caret, TextEncoding encoding) {
@@ -32,12 +43,15 @@ std::optional<Overwrite::Range> Overwrite::CommitOverwriteRange(std::string_view
     if ((at > 0 && text[at - 1] == '\n') || isLineEnd(text[at]))
         return std::nullopt;
     const std::size_t lineEnd = std::min(text.find_first_of("\r\n", at), text.size());
-    const long long wanted = 2LL * caret - overwriteBase;
-    if (wanted <= caret)
+    if (overwriteBase < 0 || overwriteBase >= caret)
         return std::nullopt;
-    std::size_t end = std::min(static_cast<std::size_t>(wanted), lineEnd);
-    if (end < text.size() && encoding.charStart(text, end) < end)
-        end = encoding.nextCharOffset(text, encoding.charStart(text, end));
+    const int wanted = columnsOf(text, std::size_t(overwriteBase), at, encoding);
+    std::size_t end = at;
+    for (int removed = 0; removed < wanted && end < lineEnd;) {
+        const std::size_t next = encoding.nextCharOffset(text, end);
+        removed += encoding.columns(text, end, next);
+        end = next;
+    }
     return Range{caret, static_cast<int>(end)};
 }
 

@@ -21,8 +21,9 @@ public:
     static int BytesToOverwrite(std::string_view text, int caret, TextEncoding encoding = {});
 
     // After an input-method commit that moved the caret from `overwriteBase`
-    // to `caret`: as many bytes behind the caret as the commit inserted, cut
-    // at the line end (and widened to keep a double-byte character whole).
+    // to `caret`: as many columns behind the caret as the commit inserted
+    // (in Shift_JIS a column is a byte), cut at the line end and widened to
+    // keep a character whole.
     // Nothing when the caret is at the start of a line, at a line end, or
     // nothing was inserted.
     static std::optional<Range> CommitOverwriteRange(std::string_view text, int caret,

@@ -76,5 +76,33 @@ TEST(OverwriteTest, NoCommitRemoval) {
     EXPECT_FALSE(Overwrite::CommitOverwriteRange(text, 1, 3)); // base after the caret
 }
 
+TEST(OverwriteTest, CommitTakesAsManyColumnsAsItInsertedInBothEncodings) {
+    // "あ" committed before "abう\r\n": its two columns take "ab"; one more
+    // column would split う, which then goes whole.
+    auto utf8 = [](std::u8string_view text) { return std::string(text.begin(), text.end()); };
+    struct EncodedCase {
+        TextEncoding encoding;
+        std::string text;
+        int caret;
+        Overwrite::Range twoColumns;
+    };
+    const std::vector<EncodedCase> cases{{TextEncoding::ShiftJis(),
+                                          "\x82\xa0"
+                                          "ab\x82\xa4\r\n",
+                                          2,
+                                          {2, 4}},
+                                         {TextEncoding::Utf8(), utf8(u8"あabう\r\n"), 3, {3, 5}}};
+    for (const EncodedCase& c : cases) {
+        EXPECT_EQ(Overwrite::CommitOverwriteRange(c.text, c.caret, 0, c.encoding), c.twoColumns)
+            << c.encoding.name();
+        const std::string wider =
+            c.text.substr(0, std::size_t(c.caret)) + "a" + c.text.substr(std::size_t(c.caret) + 2);
+        // "あ" before "aう": a column of a, then all of う.
+        EXPECT_EQ(Overwrite::CommitOverwriteRange(wider, c.caret, 0, c.encoding),
+                  (Overwrite::Range{c.caret, int(wider.size()) - 2}))
+            << c.encoding.name();
+    }
+}
+
 } // namespace
 } // namespace tsk

@@ -146,5 +146,24 @@ TEST(WordSelectionTest, JumpToLogLineSelectsAndShowsContext) {
     EXPECT_EQ(other.GetSel(), before);
 }
 
+TEST(WordSelectionTest, JapanesePunctuationEndsAWordInBothEncodings) {
+    // "漢字、かな" with the caret in "かな": the word is "かな".
+    const std::u8string_view utf8Text = u8"漢字、かな";
+    struct EncodedCase {
+        TextEncoding encoding;
+        std::string text;
+        int kanaStart;
+    };
+    const std::vector<EncodedCase> cases{
+        {TextEncoding::ShiftJis(), "\x8a\xbf\x8e\x9a\x81\x41\x82\xa9\x82\xc8", 6},
+        {TextEncoding::Utf8(), std::string(utf8Text.begin(), utf8Text.end()), 9}};
+    for (const EncodedCase& c : cases) {
+        WordSelection::Range range =
+            WordSelection::DoubleClickRange(c.text, c.kanaStart + 2, false, c.encoding);
+        EXPECT_EQ(range.start, c.kanaStart) << c.encoding.name();
+        EXPECT_EQ(range.end, int(c.text.size())) << c.encoding.name();
+    }
+}
+
 } // namespace
 } // namespace tsk
