@@ -465,10 +465,7 @@ void EditorView::toggleKeepCaretColumn() {
 }
 
 void EditorView::overwriteCharacterUnderCaret(QKeyEvent* event) {
-    QString typed = event->text();
-    bool printable = !typed.isEmpty() && typed.at(0).isPrint() &&
-                     !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (insertMode() || !printable || control().IsReadOnly())
+    if (insertMode() || !typesText(*event) || control().IsReadOnly())
         return;
     int caret = control().GetSel().start;
     int bytes = Overwrite::BytesToOverwrite(control().Text(), caret, control().encoding());

@@ -97,6 +97,7 @@ void PreeditLayout::layOut(const TextControl& control, const DisplayOptions& opt
     line.SetRect({rect.left, 0, rect.right, height});
     line.SetTabStops(control.GetTabStops());
     line.SetWordWrap(control.IsWordWrap());
+    line.SetEncoding(control.encoding());
     line.SetWindowText(lineText);
     line.SetHorizontalScroll(control.GetHorizontalScroll());
     DisplayList list = BuildDisplayList(line, options);

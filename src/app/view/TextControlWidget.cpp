@@ -349,6 +349,12 @@ bool TextControlWidget::typeBytes(std::string_view bytes) {
     return true;
 }
 
+bool TextControlWidget::typesText(const QKeyEvent& event) {
+    const QString typed = event.text();
+    return !typed.isEmpty() && QChar::isPrint(typed.toUcs4().front()) &&
+           !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
 bool TextControlWidget::typeText(const QString& text) {
     EncodedText encoded = control_->encoding().encode(toU16(text));
     if (!encoded.ok()) {
@@ -484,12 +490,9 @@ void TextControlWidget::keyPressEvent(QKeyEvent* event) {
     default:
         break;
     }
-    QString typed = event->text();
-    bool printable = !typed.isEmpty() && typed.at(0).isPrint() &&
-                     !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (printable) {
+    if (typesText(*event)) {
         emit inputMethodUsed(false);
-        typeText(typed);
+        typeText(event->text());
     } else
         QAbstractScrollArea::keyPressEvent(event);
 }

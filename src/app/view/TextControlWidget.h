@@ -44,12 +44,15 @@ public:
     void setTextFont(const QFont& font);
     const QFont& textFont() const { return metrics_->font(); }
 
-    // Inserts CP932 bytes at the selection as typing does; false (with a
-    // beep) when read-only or past the size limit.
+    // Inserts bytes of the text's encoding at the selection as typing does;
+    // false (with a beep) when read-only or past the size limit.
     bool typeBytes(std::string_view bytes);
-    // Inserts Unicode text as typing does; refused with a beep when CP932
-    // cannot hold a character of it.
+    // Inserts Unicode text as typing does; refused with a beep when the
+    // text's encoding cannot hold a character of it.
     bool typeText(const QString& text);
+    // Whether the key types its text: a printable character (one above
+    // U+FFFF included) without Ctrl or Alt.
+    static bool typesText(const QKeyEvent& event);
 
     void cut();
     void copy();

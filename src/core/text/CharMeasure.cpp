@@ -53,8 +53,11 @@ int CharMeasure::measure(int key) const {
 }
 
 int CharMeasure::utf8Advance(std::string_view text, int offset, int next) const {
-    const char32_t ch =
-        encoding_.charAt(text, static_cast<std::size_t>(offset), static_cast<std::size_t>(next));
+    // A character of more than one byte is well formed; a byte alone shows
+    // as the replacement.
+    const char32_t ch = next - offset > 1 ? utf8::decode(text, static_cast<std::size_t>(offset),
+                                                         static_cast<std::size_t>(next - offset))
+                                          : char32_t(Cp932Codec::kReplacement);
     if (ch < 0x10000) {
         if (planeCache_.empty())
             planeCache_.assign(0x10000, -1);

@@ -34,17 +34,18 @@ public:
         return static_cast<int>(encoding_.nextCharOffset(text, static_cast<std::size_t>(offset)));
     }
 
-    // Advance of the character [offset, next) when it starts at `x` pixels
-    // from the origin of its row.
+    // Advance of the character [offset, next), as nextCharOffset delimits
+    // it, when it starts at `x` pixels from the origin of its row. ASCII
+    // shares its cache entries between the encodings.
     int advance(std::string_view text, int offset, int next, int x) const {
         auto first = static_cast<unsigned char>(text[static_cast<std::size_t>(offset)]);
         if (first == '\t') {
             int stop = tabWidth();
             return (x / stop + 1) * stop - x;
         }
-        if (encoding_.isUtf8())
-            return utf8Advance(text, offset, next);
         int key = first;
+        if (encoding_.isUtf8() && first >= 0x80)
+            return utf8Advance(text, offset, next);
         if (next - offset == 2)
             key = pairKey(first,
                           static_cast<unsigned char>(text[static_cast<std::size_t>(offset) + 1]));
