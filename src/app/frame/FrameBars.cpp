@@ -166,7 +166,8 @@ void FrameBars::updateStatus() {
         return;
     int caret = control.GetSel().start;
     int line = control.LineFromChar(caret);
-    int column = caret - control.LineIndex(line);
+    int column =
+        StatusTexts::Column(control.Text(), control.LineIndex(line), caret, control.encoding());
     position_->setText(
         QString::fromStdString(StatusTexts::Position(english, line, column, caret, caret)));
     size_->setText(

@@ -1,5 +1,7 @@
 #include "view/StatusTexts.h"
 
+#include "text/TextEncoding.h"
+
 #include <cstdio>
 
 namespace tsk {
@@ -14,6 +16,18 @@ std::string format(const char* pattern, Args... args) {
 }
 
 } // namespace
+
+int StatusTexts::Column(std::string_view text, int rowStart, int caret, TextEncoding encoding) {
+    if (!encoding.isUtf8())
+        return caret - rowStart;
+    int column = 0;
+    for (auto at = std::size_t(rowStart); at < std::size_t(caret);) {
+        const std::size_t next = encoding.nextCharOffset(text, at);
+        column += encoding.columns(text, at, next);
+        at = next;
+    }
+    return column;
+}
 
 std::string StatusTexts::Position(bool english, int line, int column, int offset,
                                   int selectionStart) {

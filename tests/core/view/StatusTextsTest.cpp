@@ -1,5 +1,7 @@
 #include "view/StatusTexts.h"
 
+#include "text/TextEncoding.h"
+
 #include <gtest/gtest.h>
 
 namespace tsk {
@@ -13,6 +15,15 @@ TEST(StatusTextsTest, CaretAtTheStart) {
 TEST(StatusTextsTest, JapaneseShowsSelectionStartEnglishTheCaretOffset) {
     EXPECT_EQ(StatusTexts::Position(false, 4, 7, 120, 100), "5 行, 7 列 [ 100 文字]");
     EXPECT_EQ(StatusTexts::Position(true, 4, 7, 120, 100), " 5. 7. [ 120 char's]");
+}
+
+TEST(StatusTextsTest, ColumnCountsBytesInShiftJisAndWidthsInUtf8) {
+    // "aあé𠮷" then the caret: a column each for a and é, two for あ and 𠮷.
+    const std::u8string_view utf8 = u8"aあé𠮷x";
+    const std::string utf8Text(utf8.begin(), utf8.end());
+    EXPECT_EQ(StatusTexts::Column(utf8Text, 0, 10, TextEncoding::Utf8()), 6);
+    EXPECT_EQ(StatusTexts::Column(utf8Text, 1, 4, TextEncoding::Utf8()), 2);
+    EXPECT_EQ(StatusTexts::Column("a\x82\xa0x", 0, 3, TextEncoding::ShiftJis()), 3);
 }
 
 TEST(StatusTextsTest, Sizes) {
