@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libx11-dev qt6-pdf-dev libsynctex-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  nkf fonts-ipafont-gothic fonts-ipafont-mincho
+  nkf fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk fonts-noto-color-emoji
   xvfb xauth poppler-utils tidy adwaita-icon-theme libqt6svg6 qt6-translations-l10n
   texlive-lang-japanese texlive-latex-base texlive-binaries texlive-luatex texlive-latex-recommended
   openbox xdotool x11-utils
