@@ -9,6 +9,7 @@
 #include "calc/Ranking.h"
 #include "calc/RowSort.h"
 #include "calc/SumsAndMeans.h"
+#include "calc/TableCreation.h"
 
 #include <functional>
 #include <map>
@@ -112,6 +113,13 @@ Operation scaleColumn(ScaleParameters parameters, Side side) {
     return [=](CalcView& view, ScriptedCalcDialogs& dialogs, SettingsStore& settings) {
         dialogs.scale = parameters;
         TransformByScale(view, dialogs, settings, Orientation::Columns, side);
+    };
+}
+
+Operation makeTable(TableChoice choice) {
+    return [choice](CalcView& view, ScriptedCalcDialogs& dialogs, SettingsStore& settings) {
+        dialogs.table = choice;
+        MakeTable(view, dialogs, settings);
     };
 }
 
@@ -258,6 +266,12 @@ INSTANTIATE_TEST_SUITE_P(
          plain(CutColumns),
          plain(InsertCopiedColumns),
          "|表\t能\tソ\r\n十\t予\tー",
+         {}},
+        {"MakeTableBelowTheCaretsLine",
+         "表題\r\n本|文",
+         {},
+         makeTable(TableChoice{2, 2, true, FirstColumn::LineNumbers}),
+         "表題\r\n本文\r\n\r\nA\tB\tC\t\r\n5\t\t\t\r\n6\t\t\t\r\n|",
          {}},
         {"DeleteColumn",
          "表\t能|\tソ\r\n十\t予\tー",
