@@ -4,6 +4,7 @@
 #include "calc/GridText.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace tsk {
@@ -44,11 +45,12 @@ int resultColumn(const CalcState& state, Side side) {
 // A new row of column results, with its line end on the side of the data.
 // Sums carry their label in column 0 when the area leaves room for it; means
 // have none.
-std::string resultRow(const CalcView& view, Side side, const std::string* label, bool mean) {
+std::string resultRow(const CalcView& view, Side side, std::optional<std::string_view> label,
+                      bool mean) {
     const CalcState& state = view.State();
     const auto first = static_cast<std::size_t>(state.m_nAreaCol1);
     std::string row = side == Side::After ? "\r\n" : "";
-    if (label == nullptr)
+    if (!label)
         row.append(first, '\t');
     else if (first > 0)
         row.append(*label).append(first, '\t');
@@ -123,7 +125,7 @@ void SumColumns(CalcView& view, Side side) {
         return;
     view.CopyTextToWork();
     const std::string label = SumLabel(view.State().m_bEnglish, view.Text().Encoding());
-    const std::string row = resultRow(view, side, &label, false);
+    const std::string row = resultRow(view, side, label, false);
     view.Work().InsertText(resultRowPosition(view, side), row);
     view.BeginBulkEdit();
     view.ReplaceTextWithWork();
@@ -154,7 +156,7 @@ void AverageColumns(CalcView& view, Side side) {
     if (!areaIsUsable(view))
         return;
     view.CopyTextToWork();
-    const std::string row = resultRow(view, side, nullptr, true);
+    const std::string row = resultRow(view, side, std::nullopt, true);
     const int position = resultRowPosition(view, side);
     view.BeginBulkEdit();
     view.Text().SetSel(position, position);
