@@ -51,6 +51,10 @@ void ControlCalcText::LineScroll(int lines) {
     widget_.refresh();
 }
 
+TextEncoding ControlCalcText::Encoding() const {
+    return widget_.control().encoding();
+}
+
 void ControlCalcText::SetAutoRecording(bool on) {
     if (setAutoRecording)
         setAutoRecording(on);

@@ -26,6 +26,7 @@ public:
     void ScrollCaret() override;
     int GetFirstVisibleLine() const override;
     void LineScroll(int lines) override;
+    TextEncoding Encoding() const override;
     void SetAutoRecording(bool on) override;
     void RecordSnapshot() override;
 

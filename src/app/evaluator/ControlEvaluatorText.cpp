@@ -30,4 +30,8 @@ bool ControlEvaluatorText::IsReadOnly() const {
     return control_.IsReadOnly();
 }
 
+TextEncoding ControlEvaluatorText::Encoding() const {
+    return control_.encoding();
+}
+
 } // namespace tsk

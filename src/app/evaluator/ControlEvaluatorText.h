@@ -17,6 +17,7 @@ public:
     void ReplaceSel(std::string_view text) override;
     void ScrollCaret() override;
     bool IsReadOnly() const override;
+    TextEncoding Encoding() const override;
 
 private:
     TextControl& control_;

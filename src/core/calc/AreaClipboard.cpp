@@ -48,4 +48,19 @@ void AreaClipboard::WidenTo(int width) {
     }
 }
 
+bool AreaClipboard::Convert(TextEncoding from, TextEncoding to) {
+    if (from == to)
+        return true;
+    std::vector<std::string> converted;
+    converted.reserve(rows.size());
+    for (const std::string& row : rows) {
+        EncodedText encoded = to.encode(from.decodeText(row));
+        if (!encoded.ok())
+            return false;
+        converted.push_back(std::move(encoded.bytes));
+    }
+    rows = std::move(converted);
+    return true;
+}
+
 } // namespace tsk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/TextEncoding.h"
+
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@ struct AreaClipboard {
     // their cells: whole copies joined by tabs, then the first cells of one
     // more copy for what remains.
     void WidenTo(int width);
+    // Rewrites every stored row from `from` to `to`. When one holds a
+    // character `to` cannot, nothing changes and the answer is false.
+    bool Convert(TextEncoding from, TextEncoding to);
 };
 
 } // namespace tsk

@@ -51,6 +51,7 @@ void CopyArea(CalcView& view) {
         return;
     // The text as it is now, not as an earlier operation left the working copy.
     view.CopyTextToWork();
+    view.TakeClipboardEncoding();
     for (int k = 0; k < clipboard.copiedHeight; ++k)
         clipboard.Store(
             k, view.GetCellsText(state.m_nAreaCol1, state.m_nAreaRow1 + k, state.AreaWidth() - 1));
@@ -72,6 +73,8 @@ void DeleteAreaCells(CalcView& view) {
 
 void PasteArea(CalcView& view) {
     CalcState& state = view.State();
+    if (!view.ClipboardFitsText())
+        return;
     view.ReadSelection();
     const int selectionEnd = state.m_nSelEnd;
     view.CopyTextToWork();
@@ -95,7 +98,7 @@ void PasteAreaRepeat(CalcView& view) {
     AreaClipboard& clipboard = state.m_clipboard;
     const int height = clipboard.copiedHeight;
     const int width = clipboard.copiedWidth;
-    if (height < 1 || width < 1 || !areaHasCells(state))
+    if (height < 1 || width < 1 || !areaHasCells(state) || !view.ClipboardFitsText())
         return;
     if (state.AreaWidth() != width)
         clipboard.WidenTo(state.AreaWidth());

@@ -2,6 +2,7 @@
 
 #include "calc/AreaClipboard.h"
 #include "calc/NumberFormat.h"
+#include "text/TextEncoding.h"
 
 #include <string>
 
@@ -34,6 +35,8 @@ struct CalcState {
     int m_nTabWidth = 8;
     bool m_bRangePick = false;
     AreaClipboard m_clipboard;
+    // The encoding of the clipboard's rows: that of the text they came from.
+    TextEncoding m_clipboardEncoding;
 
     bool HasRecordedSelection() const { return m_nSelStart < m_nSelEnd; }
     int AreaWidth() const { return m_nAreaCol2 - m_nAreaCol1 + 1; }

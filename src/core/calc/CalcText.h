@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/TextEncoding.h"
+
 #include <string>
 #include <string_view>
 
@@ -7,7 +9,7 @@ namespace tsk {
 
 // What the calculation mode needs of the view's text control and its undo
 // store. The app binds it to the real control; tests use MemoryCalcText.
-// Offsets are byte offsets into the Shift-JIS text.
+// Offsets are byte offsets into the text, which is in the document's encoding.
 class CalcText {
 public:
     virtual ~CalcText() = default;
@@ -22,6 +24,7 @@ public:
     virtual void ScrollCaret() = 0;
     virtual int GetFirstVisibleLine() const = 0;
     virtual void LineScroll(int lines) = 0;
+    virtual TextEncoding Encoding() const = 0;
 
     // Undo store: bulk edits switch automatic recording off and record one
     // snapshot themselves, so that one undo step restores the whole change.

@@ -223,6 +223,26 @@ void CalcView::OnShiftUp() {
     UpdateTableArea();
 }
 
+void CalcView::TakeClipboardEncoding() {
+    if (!state_.m_clipboard.Convert(state_.m_clipboardEncoding, text_.Encoding()))
+        state_.m_clipboard.rows.clear();
+    state_.m_clipboardEncoding = text_.Encoding();
+}
+
+bool CalcView::ClipboardFitsText() {
+    if (state_.m_clipboard.Convert(state_.m_clipboardEncoding, text_.Encoding())) {
+        state_.m_clipboardEncoding = text_.Encoding();
+        return true;
+    }
+    prompter_.message(state_.m_bEnglish
+                          ? "The copied cells hold characters this document's encoding (" +
+                                std::string(text_.Encoding().name()) + ") cannot hold."
+                          : "コピーしたセルに、この文書の文字コード（" +
+                                std::string(text_.Encoding().name()) +
+                                "）で表せない文字があります。");
+    return false;
+}
+
 void CalcView::ShowSelectionError() {
     prompter_.message(MessageRequest{"選択が無いか、選択に誤りがあります。\n"
                                      "計算したい行列の左上から右下までを、マウスで選択して下さい。",

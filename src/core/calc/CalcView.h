@@ -95,6 +95,14 @@ public:
     // The message shown when the table area cannot be used.
     void ShowSelectionError();
 
+    // Before cells of this text are copied: the clipboard's rows (those a
+    // shorter copy leaves in place) are brought into the text's encoding,
+    // or dropped when they hold a character it cannot.
+    void TakeClipboardEncoding();
+    // Before cells are pasted: the same, but rows the text's encoding cannot
+    // hold are shown as an error and kept, and the answer is false.
+    bool ClipboardFitsText();
+
 private:
     CalcText& text_;
     CalcState& state_;

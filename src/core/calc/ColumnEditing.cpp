@@ -36,6 +36,7 @@ void DeleteColumns(CalcView& view) {
 
 void CopyColumns(CalcView& view) {
     const ColumnSpan span = selectedColumns(view);
+    view.TakeClipboardEncoding();
     for (int row = 0; row < view.Work().RowCount(); ++row)
         view.State().m_clipboard.Store(row, view.GetCellsText(span.column, row, span.count - 1));
 }
@@ -46,6 +47,8 @@ void CutColumns(CalcView& view) {
 }
 
 void InsertCopiedColumns(CalcView& view) {
+    if (!view.ClipboardFitsText())
+        return;
     view.ReadSelection();
     view.CopyTextToWork();
     const CalcState& state = view.State();

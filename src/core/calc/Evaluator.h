@@ -2,6 +2,7 @@
 
 #include "calc/EvaluatorText.h"
 #include "prompt/Prompter.h"
+#include "text/TextEncoding.h"
 
 #include <cstddef>
 #include <optional>
@@ -37,10 +38,10 @@ public:
     // results are written with.
     void EvaluateOnEnter(EvaluatorText& text, int decimals);
 
-    // The same on plain text: `caret` is the selection start, just after the
-    // line break Enter inserted. The edit to make, if any.
+    // The same on plain text in `encoding`: `caret` is the selection start,
+    // just after the line break Enter inserted. The edit to make, if any.
     std::optional<EvaluatorEdit> EvaluateLine(std::string_view text, std::size_t caret,
-                                              int decimals);
+                                              int decimals, TextEncoding encoding = {});
 
     bool IsEvaluatingOnEnter() const { return m_bEvaluateOnEnter; }
     bool HasPendingFormula() const { return m_bPending; }
@@ -48,10 +49,13 @@ public:
 
 private:
     void ClearPending();
+    std::string FormulaIn(TextEncoding encoding) const;
 
     Prompter& prompter_;
     bool m_bEvaluateOnEnter = false;
+    // Held in the encoding of the text it was typed in.
     std::string m_strFormula;
+    TextEncoding formulaEncoding_;
     bool m_bPending = false;
 };
 

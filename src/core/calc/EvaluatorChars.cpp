@@ -1,15 +1,12 @@
 #include "calc/EvaluatorChars.h"
 
 #include "calc/NumberFormat.h"
-#include "sjis/Sjis.h"
 
-namespace tsk::evaluator {
+#include <algorithm>
+
+namespace tsk {
 
 namespace {
-
-bool isTrailByte(unsigned char byte) {
-    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
-}
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -21,14 +18,16 @@ bool isDigit(char c) {
 
 } // namespace
 
-std::size_t CharLength(std::string_view text, std::size_t offset) {
-    if (offset + 1 < text.size() && sjis::isLeadByte(static_cast<unsigned char>(text[offset])) &&
-        isTrailByte(static_cast<unsigned char>(text[offset + 1])))
-        return 2;
-    return 1;
+std::string_view EvaluatorChars::Man() const {
+    return encoding_.isUtf8() ? "\xe4\xb8\x87" : "\x96\x9c";
 }
 
-std::size_t FindText(std::string_view text, std::string_view needle, std::size_t from) {
+std::size_t EvaluatorChars::CharLength(std::string_view text, std::size_t offset) const {
+    return std::max<std::size_t>(1, encoding_.nextCharOffset(text, offset) - offset);
+}
+
+std::size_t EvaluatorChars::Find(std::string_view text, std::string_view needle,
+                                 std::size_t from) const {
     if (needle.empty())
         return from <= text.size() ? from : std::string_view::npos;
     for (std::size_t i = from; i + needle.size() <= text.size(); i += CharLength(text, i)) {
@@ -38,11 +37,11 @@ std::size_t FindText(std::string_view text, std::string_view needle, std::size_t
     return std::string_view::npos;
 }
 
-bool ContainsText(std::string_view text, std::string_view needle) {
-    return FindText(text, needle) != std::string_view::npos;
+bool EvaluatorChars::Contains(std::string_view text, std::string_view needle) const {
+    return Find(text, needle) != std::string_view::npos;
 }
 
-bool EndsWithText(std::string_view text, std::string_view needle) {
+bool EvaluatorChars::EndsWith(std::string_view text, std::string_view needle) const {
     if (needle.size() > text.size())
         return false;
     const std::size_t start = text.size() - needle.size();
@@ -52,21 +51,23 @@ bool EndsWithText(std::string_view text, std::string_view needle) {
     return i == start && text.substr(start) == needle;
 }
 
-std::string ReplaceText(std::string_view text, std::string_view needle,
-                        std::string_view replacement) {
+std::string EvaluatorChars::Replace(std::string_view text, std::string_view needle,
+                                    std::string_view replacement) const {
     std::string result;
     result.reserve(text.size());
     std::size_t copied = 0;
-    std::size_t found = FindText(text, needle);
+    std::size_t found = Find(text, needle);
     while (found != std::string_view::npos) {
         result.append(text, copied, found - copied);
         result.append(replacement);
         copied = found + needle.size();
-        found = FindText(text, needle, copied);
+        found = Find(text, needle, copied);
     }
     result.append(text, copied);
     return result;
 }
+
+namespace evaluator {
 
 std::string RemoveBytes(std::string_view text, std::string_view bytes) {
     std::string result;
@@ -89,4 +90,6 @@ double ReadLeadingInteger(std::string_view text) {
     return ReadLeadingNumber(text.substr(0, end));
 }
 
-} // namespace tsk::evaluator
+} // namespace evaluator
+
+} // namespace tsk

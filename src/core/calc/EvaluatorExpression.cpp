@@ -8,11 +8,6 @@
 
 namespace tsk {
 
-using evaluator::CharLength;
-using evaluator::ContainsText;
-using evaluator::FindText;
-using evaluator::kMan;
-
 namespace {
 
 constexpr std::string_view kPlaceholderStart = "str[";
@@ -30,14 +25,15 @@ struct PowerResult {
     bool clearsMan = false;
 };
 
-PowerResult ComputePower(std::string_view base, std::string_view exponent, bool afterSlash) {
+PowerResult ComputePower(std::string_view base, std::string_view exponent, bool afterSlash,
+                         const EvaluatorChars& chars) {
     PowerResult result;
-    if (ContainsText(exponent, kMan)) {
+    if (chars.Contains(exponent, chars.Man())) {
         result.error = "累乗の指数に『万』は使えません。";
         result.clearsMan = true;
         return result;
     }
-    if (ContainsText(base, kMan)) {
+    if (chars.Contains(base, chars.Man())) {
         result.error = "累乗の底に『万』は使えません。";
         result.clearsMan = true;
         return result;
@@ -137,8 +133,8 @@ std::string TakePieces(const std::string& text, char mark, Take take) {
 
 } // namespace
 
-EvaluatorExpression::EvaluatorExpression(Prompter& prompter, int decimals)
-    : prompter_(prompter), decimals_(decimals) {}
+EvaluatorExpression::EvaluatorExpression(Prompter& prompter, int decimals, TextEncoding encoding)
+    : prompter_(prompter), decimals_(decimals), chars_(encoding) {}
 
 std::string EvaluatorExpression::EvaluateExpression(std::string_view expression) {
     man_ = false;
@@ -210,7 +206,7 @@ std::string EvaluatorExpression::ReplacePlaceholders(std::string_view segment,
     out.reserve(segment.size());
     std::size_t i = 0;
     while (i < segment.size()) {
-        const std::size_t found = FindText(segment, kPlaceholderStart, i);
+        const std::size_t found = chars_.Find(segment, kPlaceholderStart, i);
         out.append(segment, i, found == npos ? npos : found - i);
         if (found == npos)
             break;
@@ -233,7 +229,7 @@ std::string EvaluatorExpression::ReplacePlaceholders(std::string_view segment,
 }
 
 double EvaluatorExpression::SumTerms(std::string_view text) {
-    const std::string terms = evaluator::ReplaceText(text, "--", "+");
+    const std::string terms = chars_.Replace(text, "--", "+");
     double sum = 0.0;
     std::size_t start = 0;
     std::size_t previous = npos;
@@ -243,11 +239,11 @@ double EvaluatorExpression::SumTerms(std::string_view text) {
             term.remove_prefix(1);
         sum += EvaluateTerm(term);
     };
-    for (std::size_t i = 0; i < terms.size(); i += CharLength(terms, i)) {
+    for (std::size_t i = 0; i < terms.size(); i += chars_.CharLength(terms, i)) {
         const char c = terms[i];
         // A sign right after "*", "/" or "^" belongs to the number after it.
         const bool signOfNumber =
-            previous != npos && CharLength(terms, previous) == 1 &&
+            previous != npos && chars_.CharLength(terms, previous) == 1 &&
             (terms[previous] == '*' || terms[previous] == '/' || terms[previous] == '^');
         if (i > start && (c == '+' || c == '-') && !signOfNumber) {
             addTerm(i);
@@ -260,7 +256,7 @@ double EvaluatorExpression::SumTerms(std::string_view text) {
 }
 
 double EvaluatorExpression::EvaluateTerm(std::string_view term) {
-    if (ContainsText(term, kMan))
+    if (chars_.Contains(term, chars_.Man()))
         man_ = true;
     std::string text(term);
     if (!text.empty() && text[0] == '-')
@@ -269,12 +265,14 @@ double EvaluatorExpression::EvaluateTerm(std::string_view term) {
     if (!powered)
         return 0.0;
     double denominator = 1.0;
-    const std::string rest = TakePieces(
-        *powered, '/', [&](std::string_view divisor) { denominator *= FactorValue(divisor); });
+    const std::string rest = TakePieces(*powered, '/', [&](std::string_view divisor) {
+        denominator *= FactorValue(divisor, chars_.encoding());
+    });
     double numerator = 1.0;
-    const std::string first =
-        TakePieces(rest, '*', [&](std::string_view factor) { numerator *= FactorValue(factor); });
-    numerator *= FactorValue(first);
+    const std::string first = TakePieces(rest, '*', [&](std::string_view factor) {
+        numerator *= FactorValue(factor, chars_.encoding());
+    });
+    numerator *= FactorValue(first, chars_.encoding());
     return numerator / denominator;
 }
 
@@ -289,8 +287,8 @@ std::optional<std::string> EvaluatorExpression::ApplyPowers(std::string_view ter
     std::vector<std::size_t> slashes;
     std::size_t i = 0;
     while (i < term.size()) {
-        const std::size_t length = CharLength(term, i);
-        if (length == 2 || term[i] != '^') {
+        const std::size_t length = chars_.CharLength(term, i);
+        if (length > 1 || term[i] != '^') {
             if (term[i] == '*' && length == 1)
                 stars.push_back(out.size());
             if (term[i] == '/' && length == 1)
@@ -305,7 +303,7 @@ std::optional<std::string> EvaluatorExpression::ApplyPowers(std::string_view ter
         const std::size_t baseStart = BaseStart(stars, slashes);
         const bool afterSlash = baseStart > 0 && out[baseStart - 1] == '/';
         const PowerResult power = ComputePower(std::string_view(out).substr(baseStart),
-                                               term.substr(i + 1, end - i - 1), afterSlash);
+                                               term.substr(i + 1, end - i - 1), afterSlash, chars_);
         if (!power.error.empty()) {
             if (power.clearsMan)
                 man_ = false;
@@ -328,14 +326,16 @@ std::optional<std::string> EvaluatorExpression::ApplyPowers(std::string_view ter
     return out;
 }
 
-double EvaluatorExpression::FactorValue(std::string_view text) {
-    const std::size_t man = FindText(text, kMan);
-    if (man == npos)
+double EvaluatorExpression::FactorValue(std::string_view text, TextEncoding encoding) {
+    const EvaluatorChars chars(encoding);
+    const std::string_view man = chars.Man();
+    const std::size_t found = chars.Find(text, man);
+    if (found == npos)
         return ReadLeadingNumber(text);
-    if (evaluator::EndsWithText(text, kMan))
-        return ReadLeadingNumber(text.substr(0, text.size() - kMan.size())) * 10000.0;
-    return evaluator::ReadLeadingInteger(text.substr(0, man)) * 10000.0 +
-           ReadLeadingNumber(text.substr(man + kMan.size()));
+    if (chars.EndsWith(text, man))
+        return ReadLeadingNumber(text.substr(0, text.size() - man.size())) * 10000.0;
+    return evaluator::ReadLeadingInteger(text.substr(0, found)) * 10000.0 +
+           ReadLeadingNumber(text.substr(found + man.size()));
 }
 
 std::string EvaluatorExpression::FormatOuterResult(double value) const {
@@ -344,7 +344,7 @@ std::string EvaluatorExpression::FormatOuterResult(double value) const {
     const double q = value / 10000;
     const double whole = std::trunc(q);
     const double rest = (q - whole) * 10000;
-    return FormatNumber(whole, 0) + std::string(kMan) + FormatNumber(rest, decimals_);
+    return FormatNumber(whole, 0) + std::string(chars_.Man()) + FormatNumber(rest, decimals_);
 }
 
 void EvaluatorExpression::Tell(const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/EvaluatorChars.h"
 #include "prompt/Prompter.h"
 
 #include <optional>
@@ -17,8 +18,9 @@ namespace tsk {
 // One object serves one or more evaluations; the 万 flag lives for one.
 class EvaluatorExpression {
 public:
-    // `decimals` is the count the final result is written with.
-    EvaluatorExpression(Prompter& prompter, int decimals);
+    // `decimals` is the count the final result is written with; the text is
+    // read, and 万 written, in `encoding`.
+    EvaluatorExpression(Prompter& prompter, int decimals, TextEncoding encoding = {});
 
     // The result text, written in 万 form when the expression used 万 and the
     // result is 10000 or more; empty after an unmatched ")".
@@ -28,7 +30,7 @@ public:
     // Powers, then divisors, then factors of one term.
     double EvaluateTerm(std::string_view term);
     // One number, with 万 ("1.5万" is 15000, "3万5000" is 35000).
-    static double FactorValue(std::string_view text);
+    static double FactorValue(std::string_view text, TextEncoding encoding = {});
 
     // Exponents up to this size are applied by repeated multiplication;
     // larger ones by std::pow, which agrees wherever the repeated product is
@@ -45,6 +47,7 @@ private:
 
     Prompter& prompter_;
     int decimals_;
+    EvaluatorChars chars_;
     bool man_ = false;
     // A value too large to write (or a NaN) was written into the text; the
     // whole result is then an error rather than the 0 such text reads as.

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "text/TextEncoding.h"
+
 #include <string>
 #include <string_view>
 
 namespace tsk {
 
 // What the expression evaluator needs of the view's text control. Offsets are
-// byte offsets into the Shift-JIS text; the app binds this to the real
-// control, tests to a string.
+// byte offsets into the text, which is in the document's encoding; the app
+// binds this to the real control, tests to a string.
 class EvaluatorText {
 public:
     virtual ~EvaluatorText() = default;
@@ -19,6 +21,7 @@ public:
     virtual void ReplaceSel(std::string_view text) = 0;
     virtual void ScrollCaret() = 0;
     virtual bool IsReadOnly() const = 0;
+    virtual TextEncoding Encoding() const = 0;
 };
 
 } // namespace tsk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "prompt/Prompter.h"
+#include "text/TextEncoding.h"
 
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ namespace tsk {
 // between a value and the next name) and loses its commas and spaces. A name
 // matches only as a whole name: x1 does not match inside x10. An empty value
 // is reported and ends the substitution; names left over read as 0 later.
-void SubstituteVariables(std::string_view definitions, std::string& formula, Prompter& prompter);
+// Both texts are in `encoding`.
+void SubstituteVariables(std::string_view definitions, std::string& formula, Prompter& prompter,
+                         TextEncoding encoding = {});
 
 } // namespace tsk

@@ -11,7 +11,8 @@ namespace tsk {
 // undo store. Used by tests and benchmarks.
 class MemoryCalcText : public CalcText {
 public:
-    explicit MemoryCalcText(std::string text = {}) : text_(std::move(text)) {}
+    explicit MemoryCalcText(std::string text = {}, TextEncoding encoding = {})
+        : text_(std::move(text)), encoding_(encoding) {}
 
     std::string GetText() const override { return text_; }
     void SetText(std::string_view text) override;
@@ -21,6 +22,8 @@ public:
     void ScrollCaret() override { ++scrolls; }
     int GetFirstVisibleLine() const override { return firstVisibleLine; }
     void LineScroll(int lines) override { firstVisibleLine += lines; }
+    TextEncoding Encoding() const override { return encoding_; }
+    void SetEncoding(TextEncoding encoding) { encoding_ = encoding; }
     void SetAutoRecording(bool on) override { autoRecording = on; }
     void RecordSnapshot() override { snapshots.push_back(text_); }
 
@@ -39,6 +42,7 @@ private:
     int clamp(int offset) const;
 
     std::string text_;
+    TextEncoding encoding_;
     int selStart_ = 0;
     int selEnd_ = 0;
 };

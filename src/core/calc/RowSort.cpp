@@ -4,7 +4,7 @@
 #include "calc/CellGrid.h"
 #include "calc/GridText.h"
 #include "settings/SettingsStore.h"
-#include "sjis/Sjis.h"
+#include "text/TextEncoding.h"
 
 #include <algorithm>
 #include <numeric>
@@ -16,26 +16,34 @@ namespace {
 constexpr const char* kSection = "Settings";
 constexpr int kLastLetterColumn = 25;
 
-// The code of the character at `offset` (a byte, or lead byte * 256 + trail
-// byte); `offset` moves past it.
-int nextCharCode(std::string_view text, std::size_t& offset) {
-    const std::size_t next = sjis::nextCharOffset(text, offset);
-    int code = static_cast<unsigned char>(text[offset]);
-    if (next == offset + 2)
+// Above every code point: where a byte that is no UTF-8 character sorts.
+constexpr char32_t kNoCharacter = 0x110000;
+
+// The code of the character at `offset`; `offset` moves past it. In
+// Shift-JIS a byte, or lead byte * 256 + trail byte; in UTF-8 the code point,
+// or for a byte that is no character kNoCharacter + its value.
+char32_t nextCharCode(std::string_view text, std::size_t& offset, TextEncoding encoding) {
+    const std::size_t next = encoding.nextCharOffset(text, offset);
+    char32_t code = static_cast<unsigned char>(text[offset]);
+    if (encoding.isUtf8())
+        code = utf8::wellFormedLength(text, offset) == 0
+                   ? kNoCharacter + code
+                   : utf8::decode(text, offset, next - offset);
+    else if (next == offset + 2)
         code = code * 256 + static_cast<unsigned char>(text[offset + 1]);
     offset = next;
     return code;
 }
 
 // Character codes compared one character at a time; a prefix comes first.
-// (Byte order differs: a half-width kana byte 0xB1 is below every two-byte
-// character, whose lead byte may be 0x81.)
-bool textLess(std::string_view left, std::string_view right) {
+// (In Shift-JIS byte order differs: a half-width kana byte 0xB1 is below
+// every two-byte character, whose lead byte may be 0x81.)
+bool textLess(std::string_view left, std::string_view right, TextEncoding encoding) {
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < left.size() && j < right.size()) {
-        const int a = nextCharCode(left, i);
-        const int b = nextCharCode(right, j);
+        const char32_t a = nextCharCode(left, i, encoding);
+        const char32_t b = nextCharCode(right, j, encoding);
         if (a != b)
             return a < b;
     }
@@ -93,7 +101,8 @@ RowRange SelectedRowRange(const CalcView& view, bool dropShortTrailingRows) {
     return range;
 }
 
-void SortRowRange(CellGrid& work, int column, int first, int last, bool descending, bool asValues) {
+void SortRowRange(CellGrid& work, int column, int first, int last, bool descending, bool asValues,
+                  TextEncoding encoding) {
     first = std::max(first, 0);
     last = std::min(last, lastLineRow(work));
     if (first > last)
@@ -108,7 +117,9 @@ void SortRowRange(CellGrid& work, int column, int first, int last, bool descendi
         std::vector<std::string> keys;
         for (int row = first; row <= last; ++row)
             keys.push_back(work.GetCellText(column, row));
-        order = largestFirst(keys, first, textLess);
+        order = largestFirst(keys, first, [encoding](std::string_view a, std::string_view b) {
+            return textLess(a, b, encoding);
+        });
     }
     if (!descending)
         std::reverse(order.begin(), order.end());
@@ -130,7 +141,8 @@ void SortRows(CalcView& view, CalcDialogs& dialogs, SettingsStore& settings) {
     const int first = std::min(choice->firstRow, choice->lastRow) - 1;
     const int last = std::max(choice->firstRow, choice->lastRow) - 1;
     view.CopyTextToWork();
-    SortRowRange(view.Work(), choice->column, first, last, choice->descending, choice->asValues);
+    SortRowRange(view.Work(), choice->column, first, last, choice->descending, choice->asValues,
+                 view.Text().Encoding());
     view.BeginBulkEdit();
     view.ReplaceTextWithWork();
     view.Text().LineScroll(firstVisibleLine);

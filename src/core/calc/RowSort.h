@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/CalcDialogs.h"
+#include "text/TextEncoding.h"
 
 namespace tsk {
 
@@ -25,13 +26,13 @@ struct RowRange {
 RowRange SelectedRowRange(const CalcView& view, bool dropShortTrailingRows);
 
 // Sorts rows first .. last (0-based) of the working copy by a column, as
-// numbers (cell values) or as texts (Shift-JIS character codes, a prefix
-// before the longer text). Descending keeps rows of equal keys in their
-// order; ascending gives exactly the reverse of the descending order, so
-// there rows of equal keys come out reversed. The range is limited to the rows
-// the text has, and the empty row after a final line end is not one of them;
-// a last row without a line end gets one.
-void SortRowRange(CellGrid& work, int column, int first, int last, bool descending, bool asValues);
+// numbers (cell values) or as texts in `encoding` (Shift-JIS character codes
+// or UTF-8 code points, a prefix before the longer text). Descending keeps rows of equal keys in
+// their order; ascending gives exactly the reverse of the descending order, so there rows of equal
+// keys come out reversed. The range is limited to the rows the text has, and the empty row after a
+// final line end is not one of them; a last row without a line end gets one.
+void SortRowRange(CellGrid& work, int column, int first, int last, bool descending, bool asValues,
+                  TextEncoding encoding = {});
 
 // The sort dialog's opening values: the selection's rows (the whole text from
 // the caret's row without a selection, leaving out rows at the end that are

@@ -2,9 +2,9 @@
 
 #include "calc/CalcView.h"
 #include "calc/GridText.h"
-#include "sjis/Sjis.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace tsk {
@@ -45,14 +45,15 @@ int resultColumn(const CalcState& state, Side side) {
 // A new row of column results, with its line end on the side of the data.
 // Sums carry their label in column 0 when the area leaves room for it; means
 // have none.
-std::string resultRow(const CalcView& view, Side side, const char* label, bool mean) {
+std::string resultRow(const CalcView& view, Side side, std::optional<std::string_view> label,
+                      bool mean) {
     const CalcState& state = view.State();
     const auto first = static_cast<std::size_t>(state.m_nAreaCol1);
     std::string row = side == Side::After ? "\r\n" : "";
-    if (label == nullptr)
+    if (!label)
         row.append(first, '\t');
     else if (first > 0)
-        row.append(label).append(first, '\t');
+        row.append(*label).append(first, '\t');
     const double count = state.AreaHeight();
     for (int column = state.m_nAreaCol1; column <= state.m_nAreaCol2; ++column) {
         const double sum = columnSum(view, column);
@@ -74,26 +75,27 @@ int resultRowPosition(const CalcView& view, Side side) {
 }
 
 // The caret goes back to the recorded selection start; a new row inserted
-// before it may have put a double-byte character there, whose start is taken.
+// before it may have put a multi-byte character there, whose start is taken.
 void caretToRecordedStart(CalcView& view) {
     const std::string text = view.Text().GetText();
+    const TextEncoding encoding = view.Text().Encoding();
     const int start = std::clamp(view.State().m_nSelStart, 0, static_cast<int>(text.size()));
     auto caret = static_cast<std::size_t>(grid::RowStartAt(text, start));
-    while (sjis::nextCharOffset(text, caret) <= static_cast<std::size_t>(start) &&
+    while (encoding.nextCharOffset(text, caret) <= static_cast<std::size_t>(start) &&
            caret < static_cast<std::size_t>(start))
-        caret = sjis::nextCharOffset(text, caret);
+        caret = encoding.nextCharOffset(text, caret);
     view.Text().SetSel(static_cast<int>(caret), static_cast<int>(caret));
     view.Text().ScrollCaret();
 }
 
 } // namespace
 
-const char* SumLabel(bool english) {
-    return english ? "Sum" : "\x8d\x87\x8c\x76"; // 合計
+std::string SumLabel(bool english, TextEncoding encoding) {
+    return english ? "Sum" : encoding.fromUtf8("合計").bytes;
 }
 
-const char* MeanLabel(bool english) {
-    return english ? "Mean" : "\x95\xbd\x8b\xcf"; // 平均
+std::string MeanLabel(bool english, TextEncoding encoding) {
+    return english ? "Mean" : encoding.fromUtf8("平均").bytes;
 }
 
 void SumRows(CalcView& view, Side side) {
@@ -108,7 +110,8 @@ void SumRows(CalcView& view, Side side) {
     // Without a row above the area the label is left out rather than pushed
     // into the first row's result column.
     if (state.m_nAreaRow1 > 0)
-        view.InsertCell(column, state.m_nAreaRow1 - 1, SumLabel(state.m_bEnglish),
+        view.InsertCell(column, state.m_nAreaRow1 - 1,
+                        SumLabel(state.m_bEnglish, view.Text().Encoding()),
                         CellTarget::WorkingCopy);
     view.BeginBulkEdit();
     view.ReplaceTextWithWork();
@@ -121,7 +124,8 @@ void SumColumns(CalcView& view, Side side) {
     if (!areaIsUsable(view))
         return;
     view.CopyTextToWork();
-    const std::string row = resultRow(view, side, SumLabel(view.State().m_bEnglish), false);
+    const std::string label = SumLabel(view.State().m_bEnglish, view.Text().Encoding());
+    const std::string row = resultRow(view, side, label, false);
     view.Work().InsertText(resultRowPosition(view, side), row);
     view.BeginBulkEdit();
     view.ReplaceTextWithWork();
@@ -141,8 +145,8 @@ void AverageRows(CalcView& view, Side side) {
         view.InsertCell(column, row, state.FormatResult(rowSum(view, row) / count),
                         CellTarget::Control);
     if (state.m_nAreaRow1 > 0)
-        view.InsertCell(column, state.m_nAreaRow1 - 1, MeanLabel(state.m_bEnglish),
-                        CellTarget::Control);
+        view.InsertCell(column, state.m_nAreaRow1 - 1,
+                        MeanLabel(state.m_bEnglish, view.Text().Encoding()), CellTarget::Control);
     view.BeginBulkEdit();
     view.EndDirect();
     view.EndBulkEdit();
@@ -152,7 +156,7 @@ void AverageColumns(CalcView& view, Side side) {
     if (!areaIsUsable(view))
         return;
     view.CopyTextToWork();
-    const std::string row = resultRow(view, side, nullptr, true);
+    const std::string row = resultRow(view, side, std::nullopt, true);
     const int position = resultRowPosition(view, side);
     view.BeginBulkEdit();
     view.Text().SetSel(position, position);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "text/TextEncoding.h"
+
+#include <string>
+
 namespace tsk {
 
 class CalcView;
@@ -16,8 +20,8 @@ void SumColumns(CalcView& view, Side side);
 void AverageRows(CalcView& view, Side side);
 void AverageColumns(CalcView& view, Side side);
 
-// The labels of the sums and means in the text's encoding (Shift-JIS).
-const char* SumLabel(bool english);
-const char* MeanLabel(bool english);
+// The labels of the sums and means in the text's encoding.
+std::string SumLabel(bool english, TextEncoding encoding = {});
+std::string MeanLabel(bool english, TextEncoding encoding = {});
 
 } // namespace tsk

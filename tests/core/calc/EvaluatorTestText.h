@@ -16,6 +16,7 @@ public:
     int selEnd = 0;
     bool readOnly = false;
     int scrolls = 0;
+    TextEncoding encoding;
 
     std::string GetText() const override { return text; }
     void GetSel(int& start, int& end) const override {
@@ -34,6 +35,7 @@ public:
     }
     void ScrollCaret() override { ++scrolls; }
     bool IsReadOnly() const override { return readOnly; }
+    TextEncoding Encoding() const override { return encoding; }
 
     // Types `line` and Enter at the caret, then releases Enter.
     void TypeLine(Evaluator& evaluator, std::string_view line, int decimals = 1) {
