@@ -192,6 +192,43 @@ private slots:
         QCOMPARE(text(), QByteArray("x bar x bar x"));
     }
 
+    // Replace and Replace All with texts typed into the bar, in a document of
+    // either encoding.
+    void typedReplacementReplacesWholeCharacters_data() {
+        QTest::addColumn<tsk::TextEncoding>("encoding");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("result");
+        for (tsk::TextEncoding encoding :
+             {tsk::TextEncoding::ShiftJis(), tsk::TextEncoding::Utf8()})
+            QTest::newRow(rowName(encoding, "kanji").constData())
+                << encoding << QStringLiteral("髙①と高①ソ") << QStringLiteral("①")
+                << QStringLiteral("表") << QStringLiteral("髙表と高表ソ");
+        QTest::newRow("beyond shift_jis UTF-8")
+            << tsk::TextEncoding::Utf8() << QStringLiteral("𠮷😀e\u0301𠮷") << QStringLiteral("𠮷")
+            << QStringLiteral("😀é") << QStringLiteral("😀é😀e\u0301😀é");
+    }
+
+    void typedReplacementReplacesWholeCharacters() {
+        QFETCH(tsk::TextEncoding, encoding);
+        QFETCH(QString, text);
+        QFETCH(QString, search);
+        QFETCH(QString, replacement);
+        QFETCH(QString, result);
+        tsk::EditorView* view = open("replace.tex", "x");
+        QVERIFY(view);
+        holdText(app_->frame(), encoding, text);
+        press(view, Qt::Key_R, Qt::ControlModifier);
+        typeText(replaceBar()->searchField()->lineEdit(), search);
+        replaceBar()->replacementField()->setFocus();
+        typeText(replaceBar()->replacementField()->lineEdit(), replacement);
+        click(replaceBar()->replaceAllButton());
+        QCOMPARE(prompter_.beeps, 0);
+        QCOMPARE(this->text(), inEncoding(encoding, result));
+        QCOMPARE(entries(replaceBar()->replacementField()), QStringList{replacement});
+    }
+
     void replaceAllPastTheSizeLimitChangesNothing() {
         tsk::EditorView* view = open("full.tex", QByteArray(600000, 'a'));
         QVERIFY(view);

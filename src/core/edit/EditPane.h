@@ -24,8 +24,8 @@ public:
     virtual ~EditPane() = default;
 
     virtual std::string_view text() const = 0;
-    // The character rules of the text's bytes.
-    virtual TextEncoding encoding() const = 0;
+    // The character rules of the text's bytes (Shift_JIS unless told).
+    virtual TextEncoding encoding() const { return {}; }
     // Replaces the whole text and leaves the pane scrolled to the top. Raises
     // no change notification.
     virtual void setText(std::string_view text) = 0;
