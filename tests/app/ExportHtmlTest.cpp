@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "EncodingTestSupport.h"
 #include "RecordingPrompter.h"
 #include "TsumikageApp.h"
 #include "document/Document.h"
@@ -103,6 +104,45 @@ private slots:
         QVERIFY(!app->document().IsModified());
         QCOMPARE(recent_, (std::vector<std::string>{stdPath("paper.html"), stdPath("paper.tex")}));
         QCOMPARE(readFile(path("paper.tex")), kSource);
+        QVERIFY(prompter_.messages.empty());
+    }
+
+    // The same document as Shift_JIS and as UTF-8 text: the page is written
+    // in the document's encoding and names it as its charset.
+    void pageIsInTheDocumentsEncoding_data() {
+        QTest::addColumn<tsk::TextEncoding>("encoding");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("body");
+        const char* kanji = "\\h2 結果①\r\n{\\r 表示}ソ髙";
+        const char* kanjiBody =
+            "<h2> 結果①<br> </h2>\r\n<span style=\"color: rgb(252, 40, 104); \"> 表示</span>ソ髙";
+        for (tsk::TextEncoding encoding :
+             {tsk::TextEncoding::ShiftJis(), tsk::TextEncoding::Utf8()})
+            QTest::newRow(rowName(encoding, "kanji").constData())
+                << encoding << QString::fromUtf8(kanji) << QString::fromUtf8(kanjiBody);
+        QTest::newRow("beyond shift_jis UTF-8")
+            << tsk::TextEncoding::Utf8() << QStringLiteral("𠮷と😀\r\n\\h3 café")
+            << QStringLiteral("𠮷と😀<br> \r\n<h3> café</h3>");
+    }
+
+    void pageIsInTheDocumentsEncoding() {
+        QFETCH(tsk::TextEncoding, encoding);
+        QFETCH(QString, source);
+        QFETCH(QString, body);
+        writeFile(path("paper.tex"), "x");
+        auto app = start("paper.tex");
+        QVERIFY(app);
+        holdText(app->frame(), encoding, source);
+        app->document().SetModifiedFlag(false);
+        app->frame().action("ExportHtml")->trigger();
+
+        const QByteArray charset = encoding.isUtf8() ? "UTF-8" : "Shift-JIS";
+        QByteArray page = readFile(path("paper.html"));
+        QVERIFY2(page.contains("charset=" + charset + "\""), page.constData());
+        QVERIFY2(page.contains("<title>paper.html</title>"), page.constData());
+        QVERIFY2(page.contains(inEncoding(encoding, body)), page.constData());
+        QCOMPARE(QByteArray::fromStdString(text(*app)), inEncoding(encoding, source));
+        QVERIFY(app->document().textEncoding() == encoding);
         QVERIFY(prompter_.messages.empty());
     }
 

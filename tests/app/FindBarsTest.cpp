@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "EncodingTestSupport.h"
 #include "RecordingPrompter.h"
 #include "TsumikageApp.h"
 #include "document/Document.h"
@@ -191,6 +192,43 @@ private slots:
         QCOMPARE(text(), QByteArray("x bar x bar x"));
     }
 
+    // Replace and Replace All with texts typed into the bar, in a document of
+    // either encoding.
+    void typedReplacementReplacesWholeCharacters_data() {
+        QTest::addColumn<tsk::TextEncoding>("encoding");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("result");
+        for (tsk::TextEncoding encoding :
+             {tsk::TextEncoding::ShiftJis(), tsk::TextEncoding::Utf8()})
+            QTest::newRow(rowName(encoding, "kanji").constData())
+                << encoding << QStringLiteral("髙①と高①ソ") << QStringLiteral("①")
+                << QStringLiteral("表") << QStringLiteral("髙表と高表ソ");
+        QTest::newRow("beyond shift_jis UTF-8")
+            << tsk::TextEncoding::Utf8() << QStringLiteral("𠮷😀e\u0301𠮷") << QStringLiteral("𠮷")
+            << QStringLiteral("😀é") << QStringLiteral("😀é😀e\u0301😀é");
+    }
+
+    void typedReplacementReplacesWholeCharacters() {
+        QFETCH(tsk::TextEncoding, encoding);
+        QFETCH(QString, text);
+        QFETCH(QString, search);
+        QFETCH(QString, replacement);
+        QFETCH(QString, result);
+        tsk::EditorView* view = open("replace.tex", "x");
+        QVERIFY(view);
+        holdText(app_->frame(), encoding, text);
+        press(view, Qt::Key_R, Qt::ControlModifier);
+        typeText(replaceBar()->searchField()->lineEdit(), search);
+        replaceBar()->replacementField()->setFocus();
+        typeText(replaceBar()->replacementField()->lineEdit(), replacement);
+        click(replaceBar()->replaceAllButton());
+        QCOMPARE(prompter_.beeps, 0);
+        QCOMPARE(this->text(), inEncoding(encoding, result));
+        QCOMPARE(entries(replaceBar()->replacementField()), QStringList{replacement});
+    }
+
     void replaceAllPastTheSizeLimitChangesNothing() {
         tsk::EditorView* view = open("full.tex", QByteArray(600000, 'a'));
         QVERIFY(view);
@@ -342,6 +380,94 @@ private slots:
         QCOMPARE(prompter_.beeps, 1);
         QVERIFY(findBar()->isHidden());
         QVERIFY(view->hasFocus());
+    }
+
+    // Typed into the bar, Enter: the match is selected, whole characters, in
+    // a document of either encoding; texts beyond Shift_JIS in UTF-8 only.
+    void typedSearchSelectsTheMatch_data() {
+        QTest::addColumn<tsk::TextEncoding>("encoding");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("start"); // characters
+        QTest::addColumn<int>("end");
+        struct Row {
+            const char* name;
+            const char* text;
+            const char* typed;
+            int start;
+            int end;
+        };
+        const Row rows[] = {
+            {"kanji", "髙橋①と高橋①", "高橋①", 4, 7},
+            {"caseless ascii after kana", "アbc", "BC", 1, 3},
+            {"four-byte kanji", "吉野家と𠮷野家", "𠮷野", 4, 6},
+            {"emoji", "a😀b😀", "😀", 1, 2},
+            {"accent not folded", "Éé", "é", 1, 2},
+        };
+        for (tsk::TextEncoding encoding :
+             {tsk::TextEncoding::ShiftJis(), tsk::TextEncoding::Utf8()})
+            for (const Row& row : rows)
+                if (!inEncoding(encoding, QString::fromUtf8(row.text)).isEmpty() &&
+                    !inEncoding(encoding, QString::fromUtf8(row.typed)).isEmpty())
+                    QTest::newRow(rowName(encoding, row.name).constData())
+                        << encoding << QString::fromUtf8(row.text) << QString::fromUtf8(row.typed)
+                        << row.start << row.end;
+    }
+
+    void typedSearchSelectsTheMatch() {
+        QFETCH(tsk::TextEncoding, encoding);
+        QFETCH(QString, text);
+        QFETCH(QString, typed);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        tsk::EditorView* view = open("typed.tex", "x");
+        QVERIFY(view);
+        holdText(app_->frame(), encoding, text);
+        press(view, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(findBar()->searchField()->hasFocus());
+        typeText(findBar()->searchField()->lineEdit(), typed);
+        press(findBar()->searchField(), Qt::Key_Return);
+        QCOMPARE(prompter_.beeps, 0);
+        auto offset = [&](int characters) {
+            qsizetype units = 0;
+            for (int i = 0; i < characters; ++i)
+                units += text.at(units).isHighSurrogate() ? 2 : 1;
+            return int(inEncoding(encoding, text.left(units)).size());
+        };
+        QCOMPARE(selection(), (tsk::TextSelection{offset(start), offset(end)}));
+    }
+
+    // A search made in a UTF-8 document stays in the history: offered in a
+    // Shift_JIS document (refused there when it cannot occur), and still
+    // there after a restart.
+    void theHistoryServesDocumentsOfBothEncodings() {
+        tsk::EditorView* view = open("history8.tex", "x");
+        QVERIFY(view);
+        holdText(app_->frame(), tsk::TextEncoding::Utf8(), QStringLiteral("検索と𠮷"));
+        press(view, Qt::Key_F, Qt::ControlModifier);
+        for (const QString& text : {QStringLiteral("検索"), QStringLiteral("𠮷")}) {
+            enter(findBar()->searchField(), QString());
+            typeText(findBar()->searchField()->lineEdit(), text);
+            press(findBar()->searchField(), Qt::Key_Return);
+        }
+        QCOMPARE(selection(), (tsk::TextSelection{9, 13}));
+        const QStringList expected{QStringLiteral("𠮷"), QStringLiteral("検索")};
+        QCOMPARE(entries(findBar()->searchField()), expected);
+        app_->frame().close();
+        app_.reset();
+
+        view = open("history-sjis.tex", "x");
+        QVERIFY(view);
+        holdText(app_->frame(), tsk::TextEncoding::ShiftJis(), QStringLiteral("x検索"));
+        QCOMPARE(entries(findBar()->searchField()), expected);
+        press(view, Qt::Key_F, Qt::ControlModifier);
+        findBar()->searchField()->setCurrentIndex(1);
+        press(findBar()->searchField(), Qt::Key_Return);
+        QCOMPARE(selection(), (tsk::TextSelection{1, 5}));
+        findBar()->searchField()->setCurrentIndex(1); // "𠮷", now second
+        press(findBar()->searchField(), Qt::Key_Return);
+        QCOMPARE(prompter_.beeps, 1);
+        QCOMPARE(selection(), (tsk::TextSelection{1, 5}));
     }
 
     void theReplaceBarFitsANarrowWindow() {

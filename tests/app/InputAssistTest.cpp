@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "EncodingTestSupport.h"
 #include "assist/CommandFileLocation.h"
 #include "assist/CompletionListPopup.h"
 #include "document/Document.h"
@@ -292,6 +293,57 @@ private slots:
                  QStringLiteral("Make TeX Input file"));
         QCOMPARE(app_->frame().action("InputAssist")->text(),
                  QStringLiteral("TeX Input (&T) \tEsc"));
+    }
+
+    // The command file stays Shift_JIS: its entries are offered and inserted
+    // in the document's encoding, after text of any characters.
+    void entriesComeInTheDocumentsEncoding_data() {
+        QTest::addColumn<tsk::TextEncoding>("encoding");
+        QTest::addColumn<QString>("before");
+        const std::pair<const char*, const char*> rows[] = {
+            {"kanji", "髙①あ"},
+            {"beyond shift_jis", "𠮷😀é"},
+        };
+        for (tsk::TextEncoding encoding :
+             {tsk::TextEncoding::ShiftJis(), tsk::TextEncoding::Utf8()})
+            for (const auto& [name, before] : rows)
+                if (!inEncoding(encoding, QString::fromUtf8(before)).isEmpty())
+                    QTest::newRow(rowName(encoding, name).constData())
+                        << encoding << QString::fromUtf8(before);
+    }
+
+    void entriesComeInTheDocumentsEncoding() {
+        QFETCH(tsk::TextEncoding, encoding);
+        QFETCH(QString, before);
+        QVERIFY(open("doc.tex", ""));
+        writeFile(path("input_tex.mme"),
+                  inEncoding(tsk::TextEncoding::ShiftJis(),
+                             QStringLiteral("\\COMMANDS\r\n%b\r\nbegin{表}%表の環境\t5\r\n"
+                                            "big%大きく\t1\r\n")));
+        holdText(app_->frame(), encoding, before);
+        press(Qt::Key_End, Qt::ControlModifier);
+        type("\\b");
+        QVERIFY(listShown());
+        QCOMPARE(entries(),
+                 (QStringList{QStringLiteral("begin{表}%表の環境"), QStringLiteral("big%大きく")}));
+        press(Qt::Key_Return);
+        QCOMPARE(text(),
+                 inEncoding(encoding, before + QStringLiteral("\\begin{表}\r\n\r\n\\end{表}\r\n")));
+    }
+
+    // Counting a UTF-8 document: its commands are found between characters
+    // of any kind, and the result is the Shift_JIS command file.
+    void makeCommandFileCountsAUtf8Document() {
+        QVERIFY(open("doc.tex", "x"));
+        holdText(app_->frame(), tsk::TextEncoding::Utf8(),
+                 QStringLiteral("\\begin{document}あ\\emph{𠮷}😀\\emph{い}髙\\section{①}"
+                                "\\end{document}"));
+        prompter_.answers = {tsk::Answer::Yes};
+        app_->frame().action("MakeInputFile")->trigger();
+        idle();
+        QVERIFY(app_->document().textEncoding() == tsk::TextEncoding::ShiftJis());
+        QVERIFY(text().contains("\r\n%e\r\nemph{\t2\r\n"));
+        QVERIFY(text().contains("\r\n%s\r\nsection{\t9\r\nsubsection{\t9\r\n"));
     }
 
     void makeCommandFileShowsTheRebuiltFile() {

@@ -1,6 +1,7 @@
 // Commands that start further windows and programs, and the update check
 // against a version file served on 127.0.0.1.
 #include "AppTestSupport.h"
+#include "EncodingTestSupport.h"
 #include "document/Document.h"
 #include "launch/LaunchController.h"
 #include "panes/PaneSplitter.h"
@@ -193,6 +194,26 @@ private slots:
         QCOMPARE(app->frame().view().control().GetSel().start, 26);
         QCOMPARE(readFile(path("a.tex")), QByteArray("A\r\n"));
         QCOMPARE(app->settings().GetProfileInt("Caret", stdPath("a.tex") + "cL", 0), 0);
+    }
+
+    // From a UTF-8 document the help documents open as from any other: in a
+    // viewer of their own, where the shipped Shift_JIS text reads as it is.
+    void helpFromAUtf8DocumentOpensTheShiftJisViewer() {
+        auto app = start({stdPath("a.tex")});
+        QVERIFY(app);
+        holdText(app->frame(), tsk::TextEncoding::Utf8(), QStringLiteral("𠮷😀\r\n"));
+        trigger(*app, "Description");
+        QCOMPARE(runner_.started.size(), size_t(1));
+        QCOMPARE(runner_.started[0].arguments,
+                 (std::vector<std::string>{"-w0", "-m0", "ReadMe.log"}));
+        app.reset();
+
+        auto viewer = start({"-w0", "-m0", std::string(TSUMIKAGE_SHARE_DIR) + "/ReadMe.log"});
+        QVERIFY(viewer);
+        QVERIFY(viewer->document().textEncoding() == tsk::TextEncoding::ShiftJis());
+        const std::string shown = viewer->frame().view().control().GetWindowText();
+        QVERIFY(QString::fromStdString(tsk::TextEncoding::ShiftJis().toUtf8(shown))
+                    .startsWith(QStringLiteral("積影 (Tsumikage)")));
     }
 
     void helpDocumentOpensAsAViewer() {

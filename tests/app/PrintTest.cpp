@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "EncodingTestSupport.h"
 #include "RecordingPrompter.h"
 #include "TsumikageApp.h"
 #include "document/Document.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -249,6 +251,94 @@ private slots:
         command("PrintSetup");
         QCOMPARE(modalsSeen_, 1);
         QCOMPARE(printing().printer().pageLayout().orientation(), QPageLayout::Landscape);
+    }
+
+    // A font with 𠮷 (TeX Live's Harano Aji, made known to this process) as
+    // the printer font: the settings for open(); empty when it is missing.
+    static QByteArray printerFontWithBeyondJisX0208() {
+        QProcess which;
+        which.start(QStringLiteral("kpsewhich"), {QStringLiteral("HaranoAjiGothic-Regular.otf")});
+        if (!which.waitForFinished(20000))
+            return {};
+        QString file = QString::fromUtf8(which.readAllStandardOutput()).trimmed();
+        int id = file.isEmpty() ? -1 : QFontDatabase::addApplicationFont(file);
+        if (id < 0)
+            return {};
+        QString family = QFontDatabase::applicationFontFamilies(id).value(0);
+        return QStringLiteral(R"({"PrintFont": {"Height": -100, "Weight": 400, "FaceName": "%1"}})")
+            .arg(family)
+            .toUtf8();
+    }
+
+    // The fonts a PDF embeds, as pdffonts lists them.
+    static QString pdfFonts(const QString& pdf) {
+        QProcess process;
+        process.start(QStringLiteral("pdffonts"), {pdf});
+        if (!process.waitForFinished(20000))
+            return {};
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    // A UTF-8 document with characters beyond Shift_JIS prints them, wrapped
+    // by the column's width, and the job carries its UTF-8 file name. Qt's
+    // PDF writer maps only characters up to U+FFFF back to text, so pdftotext
+    // shows 𠮷 and 😀 as blanks: the characters between them are counted
+    // instead, and the emoji's own font (the fallback) must be embedded.
+    void utf8TextPrintsEveryCharacter() {
+        QByteArray settings = printerFontWithBeyondJisX0208();
+        if (settings.isEmpty())
+            QSKIP("no font with U+20BB7 (TeX Live's Harano Aji fonts)");
+        tsk::EditorView* view = open(QStringLiteral("𠮷野家.tex"), "x", settings);
+        QVERIFY(view);
+        QString longLine;
+        for (int i = 0; i < 40; ++i)
+            longLine += QStringLiteral("𠮷😀あ");
+        holdText(app_->frame(), tsk::TextEncoding::Utf8(),
+                 QStringLiteral("𠮷野家で😀を買う\r\n①髙é ｶﾀｶﾅ\r\n") + longLine + "\r\n");
+        QVERIFY(view->control().IsWordWrap());
+        QString pdf = path(QStringLiteral("𠮷野家.pdf"));
+        printTo(pdf);
+        QCOMPARE(modalsSeen_, 1);
+        QCOMPARE(printing().printer().docName(), QStringLiteral("𠮷野家.tex"));
+        QString printed = pdfText(pdf);
+        QVERIFY2(printed.contains(QRegularExpression(QStringLiteral("野家で +を買う"))),
+                 qPrintable(printed));
+        QVERIFY2(printed.contains(QStringLiteral("①髙é ｶﾀｶﾅ")), qPrintable(printed));
+        // The long line wraps into rows of whole characters: every "あ" is
+        // printed, with the room of two wide characters before each.
+        QStringList rows;
+        for (const QString& row : printed.split(QLatin1Char('\n')))
+            if (row.contains(QStringLiteral("あ")))
+                rows << row;
+        QVERIFY2(rows.size() >= 2, qPrintable(printed));
+        QCOMPARE(rows.join(QString()).count(QStringLiteral("あ")), 40);
+        QVERIFY2(rows.first().contains(QRegularExpression(QStringLiteral("^ +あ +あ"))),
+                 qPrintable(rows.first()));
+        QString fonts = pdfFonts(pdf);
+        QVERIFY2(fonts.contains(QStringLiteral("HaranoAjiGothic")), qPrintable(fonts));
+        QVERIFY2(fonts.contains(QStringLiteral("DejaVuSans")), qPrintable(fonts));
+        QVERIFY(prompter_.messages.empty());
+    }
+
+    // The settings line a calculation document gets is written in its own
+    // encoding: UTF-8 stays UTF-8.
+    void utf8CalculationDocumentGetsAUtf8SettingsLine() {
+        tsk::EditorView* view = open(QStringLiteral("sums.vud"), "x");
+        QVERIFY(view);
+        QVERIFY(view->calcMode());
+        holdText(app_->frame(), tsk::TextEncoding::Utf8(), QStringLiteral("①\t😀\r\n"));
+        printTo(path(QStringLiteral("sums.pdf")));
+        const QByteArray line =
+            QStringLiteral(
+                "% TAB=8\tFont=0\tCOL=1\tMargin=1\t印刷設定：表幅・フォント・段組・余白\t% "
+                "行は印刷されません。\r\n")
+                .toUtf8();
+        QCOMPARE(textOf(*view), line + QStringLiteral("①\t😀\r\n").toUtf8());
+        QString printed = pdfText(path(QStringLiteral("sums.pdf")));
+        QVERIFY2(printed.contains(QStringLiteral("①")), qPrintable(printed));
+        QVERIFY2(pdfFonts(path(QStringLiteral("sums.pdf"))).contains(QStringLiteral("DejaVuSans")),
+                 "the emoji's font is embedded");
+        QVERIFY(!printed.contains("TAB="));
     }
 
     void printerFontIsKeptInPrinterUnits() {

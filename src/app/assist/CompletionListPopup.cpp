@@ -1,7 +1,6 @@
 #include "assist/CompletionListPopup.h"
 
 #include "assist/InputAssist.h"
-#include "sjis/Cp932Codec.h"
 
 #include <QFontDatabase>
 #include <QMouseEvent>
@@ -11,8 +10,8 @@ namespace tsk {
 
 namespace {
 
-QString decode(const std::string& entry) {
-    std::u16string text = Cp932Codec::instance().decodeText(entry);
+QString decode(const std::string& entry, TextEncoding encoding) {
+    std::u16string text = encoding.decodeText(entry);
     return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
 }
 
@@ -55,7 +54,7 @@ void CompletionListPopup::showList(const CompletionList& list, bool shown) {
         QStringList texts;
         texts.reserve(qsizetype(list.entries.size()));
         for (const std::string& entry : list.entries)
-            texts.push_back(decode(entry));
+            texts.push_back(decode(entry, list.encoding));
         model_->setStringList(texts);
         shownEntries_ = list.entries;
     }

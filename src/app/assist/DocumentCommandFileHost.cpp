@@ -22,9 +22,15 @@ std::string DocumentCommandFileHost::wholeText() const {
     return frame_.textView().documentText();
 }
 
+TextEncoding DocumentCommandFileHost::encoding() const {
+    return frame_.document().textEncoding();
+}
+
 void DocumentCommandFileHost::showResult(const std::string& path, const std::string& text) {
     Document& document = frame_.document();
     document.SetPathName(path);
+    // The command file stays Shift_JIS whatever the counted document was.
+    document.SetTextEncoding(TextEncoding::ShiftJis());
     frame_.textView().setDocumentText(text);
     document.SetModifiedFlag(true);
     frame_.updateTitle();

@@ -15,6 +15,7 @@ public:
     void offerToSave() override;
     void refreshFileTime() override;
     std::string wholeText() const override;
+    TextEncoding encoding() const override;
     void showResult(const std::string& path, const std::string& text) override;
 
 private:

@@ -1,6 +1,6 @@
 #include "edit/HistoryComboBox.h"
 
-#include "sjis/Cp932Codec.h"
+#include "edit/StoredSearchText.h"
 
 #include <QKeyEvent>
 #include <QTimer>
@@ -10,7 +10,7 @@ namespace tsk {
 namespace {
 
 QString toQString(std::string_view bytes) {
-    std::u16string text = Cp932Codec::instance().decodeText(bytes);
+    std::u16string text = stored_search_text::toUnicode(bytes);
     return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
 }
 
@@ -58,11 +58,7 @@ std::optional<std::string> HistoryComboBox::text() const {
     if (current == shown_)
         return bytes_;
     auto units = reinterpret_cast<const char16_t*>(current.utf16());
-    EncodedText encoded =
-        Cp932Codec::instance().encode(std::u16string_view(units, std::size_t(current.size())));
-    if (!encoded.ok())
-        return std::nullopt;
-    return encoded.bytes;
+    return stored_search_text::fromUnicode(std::u16string_view(units, std::size_t(current.size())));
 }
 
 void HistoryComboBox::keyPressEvent(QKeyEvent* event) {

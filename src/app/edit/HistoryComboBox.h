@@ -8,9 +8,10 @@
 namespace tsk {
 
 // A search or replacement field: an editable combo box whose list is a
-// history of Shift-JIS texts. It shows Unicode but hands back the bytes it was
-// given as long as the user has not edited them, so texts holding bytes
-// without a Unicode form survive the round trip. Keys work as in an
+// history of texts in their stored form (StoredSearchText.h). It shows
+// Unicode but hands back the bytes it was given as long as the user has not
+// edited them, so texts holding bytes without a Unicode form survive the
+// round trip. Keys work as in an
 // extended drop-down list: the down arrow opens the list, F4 does nothing.
 class HistoryComboBox : public QComboBox {
     Q_OBJECT
@@ -20,8 +21,7 @@ public:
 
     // Fills the list and sets the edit text, without signals.
     void fill(const std::vector<std::string>& entries, const std::string& text);
-    // The edit text as Shift-JIS; nothing when a character has no Shift-JIS
-    // form.
+    // The edit text in its stored form; nothing for a lone surrogate.
     std::optional<std::string> text() const;
 
     void showPopup() override;

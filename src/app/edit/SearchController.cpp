@@ -4,6 +4,7 @@
 #include "document/Document.h"
 #include "edit/HistoryComboBox.h"
 #include "edit/SearchBar.h"
+#include "edit/StoredSearchText.h"
 #include "frame/IdleNotifier.h"
 #include "frame/MainFrame.h"
 #include "prompt/Prompter.h"
@@ -136,11 +137,17 @@ bool SearchController::takeFields(Searches searches) {
         {replaceBar_->searchField(), search_.searchField(FindReplace::Bar::Replace), replaceShown},
         {replaceBar_->replacementField(), search_.replacementField(), replaceShown},
     };
-    // A character without a Shift-JIS form can never occur in the text: a
-    // search for it is refused, anything else keeps the field's last text.
+    // A character the document's encoding cannot hold can never occur in the
+    // text: a search for it is refused, anything else keeps the field's last
+    // text. A text is taken as the document would hold it.
+    TextEncoding encoding = pane_.encoding();
     for (const Field& field : fields) {
-        if (std::optional<std::string> text = field.box->text()) {
-            field.target = *text;
+        std::optional<std::string> text = field.box->text();
+        std::optional<std::string> bytes;
+        if (text)
+            bytes = stored_search_text::toDocument(*text, encoding);
+        if (bytes) {
+            field.target = stored_search_text::fromDocument(*bytes, encoding);
         } else if (searches == Searches::Yes && field.shown) {
             frame_.prompter().beep();
             return false;

@@ -14,6 +14,10 @@ std::string_view ViewEditPane::text() const {
     return view_->control().Text();
 }
 
+TextEncoding ViewEditPane::encoding() const {
+    return view_->control().encoding();
+}
+
 void ViewEditPane::setText(std::string_view text) {
     // The control refuses a text over its size limit (a Replace All that
     // grows the text); the old text stays and the user hears why nothing

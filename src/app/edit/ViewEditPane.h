@@ -16,6 +16,7 @@ public:
     ViewEditPane(EditorView& view, Document& document);
 
     std::string_view text() const override;
+    TextEncoding encoding() const override;
     void setText(std::string_view text) override;
     void replaceSelection(std::string_view text) override;
     void cut() override;

@@ -32,6 +32,10 @@ std::string DocumentExportHost::wholeText() const {
     return view().control().GetWindowText();
 }
 
+TextEncoding DocumentExportHost::encoding() const {
+    return document_.textEncoding();
+}
+
 bool DocumentExportHost::calcMode() const {
     return view().calcMode();
 }

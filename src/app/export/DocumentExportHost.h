@@ -19,6 +19,7 @@ public:
     void offerToSave() override;
     std::string pathName() const override;
     std::string wholeText() const override;
+    TextEncoding encoding() const override;
     bool calcMode() const override;
     bool saveTextAs(const std::string& path, const std::string& text) override;
     void restoreDocument(const std::string& path, const std::string& text) override;

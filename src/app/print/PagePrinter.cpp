@@ -10,7 +10,7 @@ namespace tsk {
 
 PagePrinter::PagePrinter(std::string text, const PrintFormat& format)
     : format_(format), metrics_(format.font),
-      layout_(std::move(text), metrics_, format.tabStops, format.wordWrap),
+      layout_(std::move(text), metrics_, format.tabStops, format.wordWrap, format.encoding),
       painter_(format.font, metrics_.lineHeight(), metrics_.ascent(), false) {}
 
 void PagePrinter::layOut(QPrinter& printer) {

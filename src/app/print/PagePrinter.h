@@ -23,6 +23,7 @@ struct PrintFormat {
     bool wordWrap = true;
     int tabStops = 32; // dialog units
     bool documentWriter = false;
+    TextEncoding encoding;
 };
 
 // One print job's pages: the text laid out on the printer's page as the

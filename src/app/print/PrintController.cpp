@@ -77,6 +77,7 @@ PrintFormat PrintController::format(EditorView& view) const {
     format.columns = columns_;
     format.wordWrap = view.control().IsWordWrap();
     format.tabStops = view.control().GetTabStops();
+    format.encoding = view.control().encoding();
     format.documentWriter = IsDocumentWriter(QPrinterInfo::defaultPrinterName().toStdString());
     return format;
 }
@@ -103,7 +104,7 @@ void PrintController::endJob(EditorView& view) {
 void PrintController::writePrintHeader(EditorView& view) {
     TextControl& control = view.control();
     std::string line = PrintHeader::SettingsLine(view.tabWidth(), view.printLogFont().height,
-                                                 columns_, view.printMargin());
+                                                 columns_, view.printMargin(), control.encoding());
     std::optional<std::string> text = PrintHeader::WithSettingsLine(control.Text(), line);
     if (!text)
         return;

@@ -1,6 +1,6 @@
 #include "assist/CommandFile.h"
 
-#include "assist/SjisFind.h"
+#include "assist/TextFind.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,6 +1,6 @@
 #include "assist/CountCommands.h"
 
-#include "assist/SjisFind.h"
+#include "assist/TextFind.h"
 #include "sjis/Sjis.h"
 
 #include <algorithm>
@@ -25,11 +25,11 @@ int clampToInt(std::int64_t value) {
 
 // A "%" starts a comment even after a backslash. Every line can hold one, so
 // the bound is the number of lines.
-void removeComments(std::string& piece) {
+void removeComments(std::string& piece, TextEncoding encoding) {
     int lines = assist::countLineBreaks(piece) + 1;
     std::size_t from = 0;
     for (int i = 0; i < lines; ++i) {
-        std::size_t percent = findAt(piece, "%", from);
+        std::size_t percent = findAt(piece, "%", from, encoding);
         if (percent == npos)
             return;
         std::size_t lineFeed = piece.find('\n', percent);
@@ -38,15 +38,15 @@ void removeComments(std::string& piece) {
     }
 }
 
-void removeEscapedPairs(std::string& piece) {
+void removeEscapedPairs(std::string& piece, TextEncoding encoding) {
     for (std::string_view pair : {"\\\\", "\\ ", "\\|", "\\[", "\\{", "\\\"", "\\]", "\\}"})
-        assist::replaceAll(piece, pair, "\r\n");
+        assist::replaceAll(piece, pair, "\r\n", encoding);
 }
 
-void keepBody(std::string& piece) {
+void keepBody(std::string& piece, TextEncoding encoding) {
     constexpr std::string_view kBegin = "\\begin{document}";
-    std::size_t end = findAt(piece, "\\end{document}");
-    std::size_t begin = findAt(piece, kBegin);
+    std::size_t end = findAt(piece, "\\end{document}", 0, encoding);
+    std::size_t begin = findAt(piece, kBegin, 0, encoding);
     begin = begin == npos ? 0 : begin + kBegin.size();
     if (end != npos)
         piece.resize(end);
@@ -124,11 +124,11 @@ OldEntry takeOldEntry(std::string& oldList, const std::string& name) {
 
 // Replaces by a blank every "\begin{" that does not open a named environment
 // and returns how many there were; the named ones count under their own entry.
-std::int64_t replaceBareBegins(std::string& piece) {
+std::int64_t replaceBareBegins(std::string& piece, TextEncoding encoding) {
     constexpr std::string_view kCommand = "\\begin{";
     std::int64_t count = 0;
-    for (std::size_t at = findAt(piece, kCommand); at != npos;
-         at = findAt(piece, kCommand, at + 1)) {
+    for (std::size_t at = findAt(piece, kCommand, 0, encoding); at != npos;
+         at = findAt(piece, kCommand, at + 1, encoding)) {
         std::size_t nameStart = at + kCommand.size();
         if (environmentEnd(piece, nameStart) == nameStart) {
             piece.replace(at, kCommand.size(), " ");
@@ -138,12 +138,12 @@ std::int64_t replaceBareBegins(std::string& piece) {
     return count;
 }
 
-std::string countNames(std::string& oldList, std::string& piece) {
+std::string countNames(std::string& oldList, std::string& piece, TextEncoding encoding) {
     std::string newList;
     const std::size_t bound = piece.size();
     std::size_t from = 0;
     for (std::size_t i = 0; i < bound; ++i) {
-        std::size_t backslash = findAt(piece, "\\", from);
+        std::size_t backslash = findAt(piece, "\\", from, encoding);
         if (backslash == npos)
             break;
         from = backslash;
@@ -154,8 +154,9 @@ std::string countNames(std::string& oldList, std::string& piece) {
             continue;
         }
         std::string name = piece.substr(start, end - start);
-        std::int64_t count = name == kBareBegin ? replaceBareBegins(piece)
-                                                : assist::replaceAll(piece, "\\" + name, " ");
+        std::int64_t count = name == kBareBegin
+                                 ? replaceBareBegins(piece, encoding)
+                                 : assist::replaceAll(piece, "\\" + name, " ", encoding);
         OldEntry old;
         old.text = name;
         if (!oldList.empty())
@@ -252,12 +253,12 @@ bool SjisLess(std::string_view left, std::string_view right) {
     return i == left.size() && j < right.size();
 }
 
-std::string CountCommands(std::string& oldList, std::string& piece) {
+std::string CountCommands(std::string& oldList, std::string& piece, TextEncoding pieceEncoding) {
     assist::makeLineFeedsCrLf(piece);
-    removeComments(piece);
-    removeEscapedPairs(piece);
-    keepBody(piece);
-    std::string list = countNames(oldList, piece) + oldList;
+    removeComments(piece, pieceEncoding);
+    removeEscapedPairs(piece, pieceEncoding);
+    keepBody(piece, pieceEncoding);
+    std::string list = countNames(oldList, piece, pieceEncoding) + oldList;
     std::vector<std::vector<GroupLine>> groups = collectGroups(list);
     return writeGroups(groups);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/TextEncoding.h"
+
 #include <string>
 #include <string_view>
 
@@ -19,9 +21,12 @@ namespace tsk {
 // section follows, so it is not written) and followed by two empty lines.
 //
 // Both arguments are working copies and are changed. All searches respect
-// Shift-JIS characters. Frequencies stay within 32 bits; a counted name gets
-// at least 1.
-std::string CountCommands(std::string& oldList, std::string& piece);
+// characters: the list's as Shift_JIS (the command file's encoding), the
+// piece's as `pieceEncoding` (the document's). Command names are ASCII, so
+// what is counted is the same in either encoding. Frequencies stay within 32
+// bits; a counted name gets at least 1.
+std::string CountCommands(std::string& oldList, std::string& piece,
+                          TextEncoding pieceEncoding = {});
 
 // The frequency text of an entry read as a decimal integer as atoi reads it:
 // leading white space, an optional sign, digits; 0 when there are none.

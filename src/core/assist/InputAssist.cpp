@@ -1,7 +1,7 @@
 #include "assist/InputAssist.h"
 
 #include "assist/CommandFile.h"
-#include "assist/SjisFind.h"
+#include "assist/TextFind.h"
 #include "text/TextControl.h"
 
 #include <algorithm>
@@ -16,6 +16,17 @@ bool isAsciiLetter(char c) {
 
 char lowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// Command file entries (Shift_JIS) as the document's bytes: for a UTF-8
+// document each becomes UTF-8 as the list offers it.
+std::vector<std::string> inDocumentEncoding(std::vector<std::string> entries,
+                                            TextEncoding encoding) {
+    if (encoding.isUtf8()) {
+        for (std::string& entry : entries)
+            entry = TextEncoding::ShiftJis().toUtf8(entry);
+    }
+    return entries;
 }
 
 // The list box's own search: the first entry that begins with `typed`,
@@ -53,17 +64,18 @@ int InputAssist::charIndexAtCaret() const {
 // "^", which end a name of the command file.
 int InputAssist::wordEnd(bool atKeyDown) const {
     const std::string& text = control_.Text();
+    const TextEncoding encoding = control_.encoding();
     const std::size_t from = std::size_t(std::clamp(list_.prefixStart, 0, int(text.size())));
     std::size_t end = text.size();
     for (std::string_view stop : {"\r", " ", "\\", "\t"}) {
-        std::size_t found = assist::findAt(text, stop, from);
+        std::size_t found = assist::findAt(text, stop, from, encoding);
         if (found != assist::npos && found > 0)
             end = std::min(end, found);
     }
     for (std::string_view stop : {"{", "[", "_", "^"}) {
         if (stop == "{" && !atKeyDown)
             continue;
-        std::size_t found = assist::findAt(text, stop, from);
+        std::size_t found = assist::findAt(text, stop, from, encoding);
         if (found != assist::npos)
             end = std::min(end, found + 1);
     }
@@ -208,7 +220,8 @@ void InputAssist::showCompletionList(char firstLetter, const AssistKey& key) {
     for (const std::string& entry : entries)
         place.longestEntry = std::max(place.longestEntry, int(entry.size()));
     list_ = CompletionList();
-    list_.entries = std::move(entries);
+    list_.encoding = control_.encoding();
+    list_.entries = inDocumentEncoding(std::move(entries), list_.encoding);
     list_.prefixStart = list_.prefixEnd = prefixStart_;
     step(key);
     TextRect caret = control_.GetCaretRect();
@@ -263,17 +276,20 @@ void InputAssist::step(const AssistKey& key) {
         return;
     const int k = stepCharacter(key);
     const int q = charIndexAtCaret();
+    const std::string& text = control_.Text();
+    const int size = int(text.size());
     list_.lastKey = k;
     if (k == 1 || k == -1) {
-        list_.prefixEnd = q + k;
+        // The caret steps over a whole character of the text.
+        const std::size_t from = std::size_t(std::clamp(q, 0, size));
+        list_.prefixEnd = int(k == 1 ? control_.encoding().nextCharOffset(text, from)
+                                     : control_.encoding().previousCharOffset(text, from));
         list_.lastKey = 0;
     } else {
         list_.prefixEnd = q + 1;
     }
     if (list_.prefixStart >= list_.prefixEnd)
         return;
-    const std::string& text = control_.Text();
-    const int size = int(text.size());
     const int start = std::min(list_.prefixStart, size);
     const int end = std::clamp(k > 1 ? list_.prefixEnd - 1 : list_.prefixEnd, start, size);
     std::string typed = text.substr(std::size_t(start), std::size_t(end - start));

@@ -2,6 +2,7 @@
 
 #include "assist/AssistKey.h"
 #include "assist/ListGeometry.h"
+#include "text/TextEncoding.h"
 #include "view/CaretTracker.h"
 
 #include <string>
@@ -32,7 +33,10 @@ public:
 // The completion list while it is shown: its entries, the highlighted one,
 // the typed name it completes and where it is placed.
 struct CompletionList {
-    std::vector<std::string> entries; // Shift-JIS, text before the tab
+    // The command file's entries (text before the tab) in the document's
+    // encoding: converted from Shift_JIS for a UTF-8 document.
+    std::vector<std::string> entries;
+    TextEncoding encoding;
     int highlight = -1;
     int prefixStart = 0; // right after the backslash
     int prefixEnd = 0;   // end of the typed name, after the last step

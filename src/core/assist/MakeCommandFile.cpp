@@ -4,7 +4,7 @@
 #include "assist/CommandFileLocation.h"
 #include "assist/CommandFileTexts.h"
 #include "assist/CountCommands.h"
-#include "assist/SjisFind.h"
+#include "assist/TextFind.h"
 #include "prompt/Prompter.h"
 
 namespace tsk {
@@ -52,12 +52,13 @@ MakeCommandFile::OldFile MakeCommandFile::SplitOldFile(const std::string& fileTe
     return old;
 }
 
-void MakeCommandFile::CountDocument(const std::string& text, std::string& section) {
+void MakeCommandFile::CountDocument(const std::string& text, std::string& section,
+                                    TextEncoding encoding) {
     std::string_view remaining(text);
     const std::size_t rounds = text.size() / kPieceSize + 1;
     for (std::size_t i = 0; i < rounds; ++i) {
         std::size_t cut = remaining.size() > kPieceSize
-                              ? assist::findAt(remaining, "\\", kPieceSize)
+                              ? assist::findAt(remaining, "\\", kPieceSize, encoding)
                               : assist::npos;
         if (cut == assist::npos)
             cut = remaining.size();
@@ -65,7 +66,7 @@ void MakeCommandFile::CountDocument(const std::string& text, std::string& sectio
             break;
         std::string piece(remaining.substr(0, cut));
         remaining.remove_prefix(cut);
-        section = CountCommands(section, piece);
+        section = CountCommands(section, piece, encoding);
     }
 }
 
@@ -83,7 +84,7 @@ void MakeCommandFile::Run(const std::string& commandFilePath, const std::string&
         old.notes = CommandFileTexts::Notes(english_);
     {
         WaitCursor wait(prompter_);
-        CountDocument(host_.wholeText(), old.section);
+        CountDocument(host_.wholeText(), old.section, host_.encoding());
     }
     std::string result = old.notes + CommandFileTexts::Markers(english_) + old.section;
     std::string folder = CommandFileLocation::SaveFolder(instDir);

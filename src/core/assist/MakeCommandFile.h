@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/TextEncoding.h"
+
 #include <string>
 
 namespace tsk {
@@ -16,8 +18,11 @@ public:
     // DocumentFileTime from the file's status, when it can be read.
     virtual void refreshFileTime() = 0;
     virtual std::string wholeText() const = 0;
+    // The character rules of wholeText.
+    virtual TextEncoding encoding() const { return {}; }
     // Names the document `path` (it joins the recent files), shows `text`
-    // and marks the document modified, without writing anything.
+    // (a command file: Shift_JIS, CR LF) as a Shift_JIS document and marks
+    // the document modified, without writing anything.
     virtual void showResult(const std::string& path, const std::string& text) = 0;
 };
 
@@ -41,9 +46,10 @@ public:
         std::string section;
     };
     static OldFile SplitOldFile(const std::string& fileText);
-    // Counts `text` into `section` piece by piece; when no piece is long
-    // enough to count, the section stays as it is.
-    static void CountDocument(const std::string& text, std::string& section);
+    // Counts `text` (a document of `encoding`) into `section` piece by
+    // piece; when no piece is long enough to count, the section stays as it is.
+    static void CountDocument(const std::string& text, std::string& section,
+                              TextEncoding encoding = {});
 
 private:
     CommandFileHost& host_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/TextEncoding.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -22,6 +24,8 @@ public:
     virtual ~EditPane() = default;
 
     virtual std::string_view text() const = 0;
+    // The character rules of the text's bytes (Shift_JIS unless told).
+    virtual TextEncoding encoding() const { return {}; }
     // Replaces the whole text and leaves the pane scrolled to the top. Raises
     // no change notification.
     virtual void setText(std::string_view text) = 0;

@@ -1,9 +1,9 @@
 #include "edit/FindReplace.h"
 
 #include "document/DocumentView.h"
+#include "edit/StoredSearchText.h"
 #include "edit/TextSearch.h"
 #include "prompt/Prompter.h"
-#include "sjis/Sjis.h"
 
 #include <algorithm>
 #include <utility>
@@ -44,10 +44,14 @@ std::string FindReplace::SelectedText(const EditPane& pane) {
     return std::string(text.substr(start, end - start));
 }
 
+std::optional<std::string> FindReplace::InDocument(const EditPane& pane, const std::string& text) {
+    return stored_search_text::toDocument(text, pane.encoding());
+}
+
 FindReplace::Focus FindReplace::ShowBar(EditPane& pane, Bar bar) {
     bar_ = bar;
     recorded_.selection = pane.selection();
-    searchText_ = SelectedText(pane);
+    searchText_ = stored_search_text::fromDocument(SelectedText(pane), pane.encoding());
     if (searchText_.empty())
         return Focus::SearchField;
     searchField(bar) = searchText_;
@@ -95,8 +99,12 @@ int FindReplace::ScrollForMatch(int firstLine, int caretLine, int rows) {
 
 bool FindReplace::FindAndShow(EditPane& pane, const std::string& text, bool forward,
                               bool matchCase) {
+    std::optional<std::string> pattern = InDocument(pane, text);
+    if (!pattern)
+        return false;
     int rows = pane.visibleRows();
-    auto match = textsearch::find(pane.text(), text, pane.selection(), forward, matchCase);
+    auto match = textsearch::find(pane.text(), *pattern, pane.selection(), forward, matchCase,
+                                  pane.encoding());
     if (!match)
         return false;
     pane.setSelection(*match);
@@ -138,9 +146,12 @@ std::string FindReplace::ReplaceSearchText() {
 }
 
 bool FindReplace::SelectExactly(EditPane& pane, const std::string& text) {
-    for (int attempt = 0; attempt < 2 && SelectedText(pane) != text; ++attempt)
+    std::optional<std::string> pattern = InDocument(pane, text);
+    if (!pattern)
+        return false;
+    for (int attempt = 0; attempt < 2 && SelectedText(pane) != *pattern; ++attempt)
         FindAndShow(pane, text, lastForward_, replaceBarMatchCase_);
-    return SelectedText(pane) == text;
+    return SelectedText(pane) == *pattern;
 }
 
 void FindReplace::Replace(EditPane& pane) {
@@ -148,8 +159,11 @@ void FindReplace::Replace(EditPane& pane) {
     if (text.empty() || RefusedAsReadOnly(pane))
         return;
     replacementText_ = replacement_;
-    if (SelectExactly(pane, text) && replacementText_ != text &&
-        ReplaceSelectionAsOneStep(pane, replacementText_))
+    std::optional<std::string> replacement = InDocument(pane, replacementText_);
+    if (!replacement)
+        prompter_.beep();
+    else if (SelectExactly(pane, text) && replacementText_ != text &&
+             ReplaceSelectionAsOneStep(pane, *replacement))
         FindAndShow(pane, text, lastForward_, replaceBarMatchCase_);
     if (!replacementText_.empty())
         replacementHistory_.AddCaseAware(replacementText_);
@@ -187,6 +201,12 @@ void FindReplace::ReplaceAll(EditPane& pane) {
     if (text.empty() || RefusedAsReadOnly(pane))
         return;
     replacementText_ = replacement_;
+    std::optional<std::string> pattern = InDocument(pane, text);
+    std::optional<std::string> replacement = InDocument(pane, replacementText_);
+    if (!pattern || !replacement) {
+        prompter_.beep();
+        return;
+    }
     std::size_t caret = pane.caretPosition();
     int firstLine = pane.firstVisibleLine();
     SelectExactly(pane, text);
@@ -195,12 +215,13 @@ void FindReplace::ReplaceAll(EditPane& pane) {
     std::size_t count = 0;
     std::string result;
     if (replacementText_ != text)
-        result = textsearch::replaceAll(pane.text(), text, replacementText_, &count);
+        result =
+            textsearch::replaceAll(pane.text(), *pattern, *replacement, &count, pane.encoding());
     if (count > 0) {
         pane.setText(result);
         pane.lineScroll(firstLine);
-        // The remembered offset may now fall inside a double-byte character.
-        std::size_t position = sjis::charStart(result, caret);
+        // The remembered offset may now fall inside a multi-byte character.
+        std::size_t position = pane.encoding().charStart(result, caret);
         pane.setSelection(Selection{position, position});
         pane.scrollCaret();
         updateAllViews_(hint::kRecordUndo);

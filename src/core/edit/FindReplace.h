@@ -4,6 +4,7 @@
 #include "edit/SearchHistory.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace tsk {
@@ -14,6 +15,9 @@ class SettingsStore;
 // What the find and replace bars do, without the bars: the frame's search
 // state, the three histories and every bar command. Each command works on the
 // active pane passed in and tells the bar where the keyboard focus goes.
+// Field texts and histories are kept in their stored form
+// (StoredSearchText.h) and converted into the pane's encoding for each step,
+// so they serve documents of either encoding.
 class FindReplace {
 public:
     enum class Bar { None = 0, Find = 1, Replace = 2 };
@@ -87,6 +91,8 @@ private:
     // Up to two searches until the selection is exactly `text`.
     bool SelectExactly(EditPane& pane, const std::string& text);
     static std::string SelectedText(const EditPane& pane);
+    // A stored text in the pane's encoding, if it can hold the text.
+    static std::optional<std::string> InDocument(const EditPane& pane, const std::string& text);
     // Beeps for a pane whose text may not change.
     bool RefusedAsReadOnly(EditPane& pane);
     // Replaces the selection as one undo step; false when the text was refused.

@@ -1,6 +1,6 @@
 #include "edit/SearchHistory.h"
 
-#include "edit/TextSearch.h"
+#include "edit/StoredSearchText.h"
 #include "settings/SettingsStore.h"
 
 namespace tsk {
@@ -15,7 +15,7 @@ std::string entryName(std::size_t index) {
 
 std::size_t SearchHistory::FindCaseless(const std::string& text, std::size_t from) const {
     for (std::size_t i = from; i < entries_.size(); ++i) {
-        if (textsearch::equalsIgnoringCase(entries_[i], text))
+        if (stored_search_text::equalsIgnoringCase(entries_[i], text))
             return i;
     }
     return entries_.size();

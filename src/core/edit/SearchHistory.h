@@ -9,7 +9,7 @@ namespace tsk {
 class SettingsStore;
 
 // The drop-down list of recent texts of one search or replacement field,
-// newest first, at most 16 entries.
+// newest first, at most 16 entries, in their stored form (StoredSearchText.h).
 class SearchHistory {
 public:
     static constexpr std::size_t kMaxEntries = 16;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/TextEncoding.h"
+
 #include <string>
 
 namespace tsk {
@@ -16,8 +18,10 @@ public:
     virtual void offerToSave() = 0;
     // The document's full path; empty for an unnamed document.
     virtual std::string pathName() const = 0;
-    // The view's whole text: CP932 bytes, CR LF line ends.
+    // The view's whole text: bytes of the document's encoding, CR LF line ends.
     virtual std::string wholeText() const = 0;
+    // The document's encoding.
+    virtual TextEncoding encoding() const { return {}; }
     // Whether the view is in calculation mode.
     virtual bool calcMode() const = 0;
 

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "sjis/Sjis.h"
+#include "text/TextEncoding.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-// Byte-level helpers the HTML conversion passes share. The text is CP932, so a
-// code such as "\h" or "{\" only counts where it begins a character: the second
-// byte of a double-byte character may look like '\', '{', '}' or a letter.
+// Byte-level helpers the HTML conversion passes share. The text is in the
+// document's encoding (CP932 unless given), so a code such as "\h" or "{\" only
+// counts where it begins a character: the second byte of a CP932 double-byte
+// character may look like '\', '{', '}' or a letter. In UTF-8 no byte of a
+// multi-byte character is ASCII.
 namespace tsk::exporttext {
 
 inline constexpr std::string_view kLineEnd = "\r\n";
@@ -20,7 +23,10 @@ inline bool isTrailByte(unsigned char byte) {
 // Length of the character at `offset`. A lead byte counts as a pair only with
 // a real trail byte after it, so a stray lead byte never swallows a line end,
 // a tab or a markup character.
-inline std::size_t charLength(std::string_view text, std::size_t offset) {
+inline std::size_t charLength(std::string_view text, std::size_t offset,
+                              TextEncoding encoding = {}) {
+    if (encoding.isUtf8())
+        return encoding.nextCharOffset(text, offset) - offset;
     if (offset + 1 >= text.size() || !sjis::isLeadByte(static_cast<unsigned char>(text[offset])))
         return 1;
     return isTrailByte(static_cast<unsigned char>(text[offset + 1])) ? 2 : 1;
@@ -28,11 +34,13 @@ inline std::size_t charLength(std::string_view text, std::size_t offset) {
 
 // First occurrence of `code` at or after `from` (a character boundary) that
 // begins a character; npos when there is none.
-inline std::size_t findCode(std::string_view text, std::string_view code, std::size_t from = 0) {
+inline std::size_t findCode(std::string_view text, std::string_view code, std::size_t from = 0,
+                            TextEncoding encoding = {}) {
     // A byte that cannot be a trail byte always begins a character.
-    if (!isTrailByte(static_cast<unsigned char>(code.front())))
+    const auto first = static_cast<unsigned char>(code.front());
+    if (encoding.isUtf8() ? first < 0x80 : !isTrailByte(first))
         return text.find(code, from);
-    for (std::size_t at = from; at < text.size(); at += charLength(text, at)) {
+    for (std::size_t at = from; at < text.size(); at += charLength(text, at, encoding)) {
         if (text[at] == code.front() && text.substr(at, code.size()) == code)
             return at;
     }
@@ -41,12 +49,12 @@ inline std::size_t findCode(std::string_view text, std::string_view code, std::s
 
 // Every occurrence of `code` that begins a character, replaced.
 inline std::string replaceCodes(std::string_view text, std::string_view code,
-                                std::string_view replacement) {
+                                std::string_view replacement, TextEncoding encoding = {}) {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
     std::size_t done = 0;
-    for (std::size_t at = findCode(text, code); at != std::string_view::npos;
-         at = findCode(text, code, done)) {
+    for (std::size_t at = findCode(text, code, 0, encoding); at != std::string_view::npos;
+         at = findCode(text, code, done, encoding)) {
         out.append(text.substr(done, at - done)).append(replacement);
         done = at + code.size();
     }

@@ -21,9 +21,9 @@ constexpr std::string_view kHeadingCode = "\\h";
 
 constexpr std::string_view kDocType = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" "
                                       "\"http://www.w3.org/TR/html4/strict.dtd\">";
-constexpr std::string_view kHead =
-    " \r\n <html>\r\n <head>\r\n   <meta content=\"text/html; charset=Shift-JIS\" "
-    "http-equiv=\"content-type\">\r\n   <title>";
+constexpr std::string_view kHeadStart =
+    " \r\n <html>\r\n <head>\r\n   <meta content=\"text/html; charset=";
+constexpr std::string_view kHeadAfterCharset = "\" http-equiv=\"content-type\">\r\n   <title>";
 constexpr std::string_view kHeadEnd = "</title>\r\n </head>\r\n ";
 constexpr std::string_view kPageEnd = "\r\n<br>\r\n </body></html>";
 
@@ -120,9 +120,12 @@ char32_t utf8CodePoint(std::string_view sequence) {
     return point;
 }
 
-// The file name as page-title markup in Shift-JIS: each character in its
-// Shift-JIS form, escaped, or as a numeric reference when it has none.
-std::string fileTitleMarkup(std::string_view utf8Name) {
+// The file name as page-title markup: for a UTF-8 page the name itself,
+// escaped; for Shift-JIS each character in its Shift-JIS form, escaped, or as
+// a numeric reference when it has none.
+std::string fileTitleMarkup(std::string_view utf8Name, TextEncoding encoding) {
+    if (encoding.isUtf8())
+        return escapeHtml(encoding.toUtf8(utf8Name));
     std::string out;
     for (std::size_t at = 0; at < utf8Name.size();) {
         std::size_t length =
@@ -140,12 +143,12 @@ std::string fileTitleMarkup(std::string_view utf8Name) {
 
 } // namespace
 
-HtmlConverter::HtmlConverter(std::string_view fileTitle, bool calcMode)
-    : calcMode_(calcMode), fileTitle_(fileTitle) {}
+HtmlConverter::HtmlConverter(std::string_view fileTitle, bool calcMode, TextEncoding encoding)
+    : calcMode_(calcMode), encoding_(encoding), fileTitle_(fileTitle) {}
 
 HtmlConversion HtmlConverter::convert(std::string_view documentText) {
     text_ = documentText;
-    title_ = fileTitleMarkup(fileTitle_);
+    title_ = fileTitleMarkup(fileTitle_, encoding_);
     bodyOpening_ = kPlainBody;
     headComment_.clear();
     message_.reset();
@@ -187,7 +190,7 @@ void HtmlConverter::dropCommentLines() {
 // The title line and everything before it leave the body. A title line
 // without a line end after it (the last line) is taken all the same.
 void HtmlConverter::takeTitleLine() {
-    std::size_t at = findCode(text_, kTitleCode);
+    std::size_t at = findCode(text_, kTitleCode, 0, encoding_);
     if (at == std::string::npos)
         return;
     std::size_t start = at + kTitleCode.size();
@@ -200,7 +203,7 @@ void HtmlConverter::takeTitleLine() {
 // The background line and everything before it leave the body; like the title
 // line it may be the last line.
 void HtmlConverter::takeBackgroundLine() {
-    std::size_t at = findCode(text_, kBackgroundCode);
+    std::size_t at = findCode(text_, kBackgroundCode, 0, encoding_);
     if (at == std::string::npos)
         return;
     std::size_t letterAt = at + kBackgroundCode.size();
@@ -210,12 +213,12 @@ void HtmlConverter::takeBackgroundLine() {
 }
 
 void HtmlConverter::markBreaksAndRules() {
-    text_ = replaceCodes(text_, kLineEnd, "<br> \r\n");
-    text_ = replaceCodes(text_, "\\-", "<hr>");
+    text_ = replaceCodes(text_, kLineEnd, "<br> \r\n", encoding_);
+    text_ = replaceCodes(text_, "\\-", "<hr>", encoding_);
     // A rule on a line of its own needs no break after it.
-    text_ = replaceCodes(text_, "<hr><br>", "<hr>");
-    text_ = replaceCodes(text_, "<hr> <br>", "<hr>");
-    text_ = replaceCodes(text_, "<hr>  <br>", "<hr>");
+    text_ = replaceCodes(text_, "<hr><br>", "<hr>", encoding_);
+    text_ = replaceCodes(text_, "<hr> <br>", "<hr>", encoding_);
+    text_ = replaceCodes(text_, "<hr>  <br>", "<hr>", encoding_);
 }
 
 // "\h" + level 1-6 + a blank or a colour letter opens a heading that ends with
@@ -227,7 +230,7 @@ void HtmlConverter::markHeadings() {
     out.reserve(text.size());
     std::size_t at = 0;
     while (at < text.size()) {
-        std::size_t code = findCode(text, kHeadingCode, at);
+        std::size_t code = findCode(text, kHeadingCode, at, encoding_);
         if (code == std::string::npos || code + 4 > text.size()) {
             out.append(text.substr(at));
             break;
@@ -252,7 +255,7 @@ void HtmlConverter::markHeadings() {
 }
 
 void HtmlConverter::markSpans() {
-    SpanMarkup spans(text_);
+    SpanMarkup spans(text_, encoding_);
     text_ = spans.apply();
     if (!spans.complete())
         message_ = "文字修飾 {\\・・・に対応する終わりの } がありません。修正して下さい。";
@@ -265,7 +268,8 @@ void HtmlConverter::markTables() {
 std::string HtmlConverter::page() const {
     std::string out;
     out.reserve(headComment_.size() + title_.size() + text_.size() + 400);
-    out.append(headComment_).append(kDocType).append(kHead);
+    out.append(headComment_).append(kDocType).append(kHeadStart);
+    out.append(encoding_.isUtf8() ? "UTF-8" : "Shift-JIS").append(kHeadAfterCharset);
     out.append(title_).append(".html").append(kHeadEnd);
     out.append(bodyOpening_).append(text_).append(kPageEnd);
     return out;

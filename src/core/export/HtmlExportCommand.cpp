@@ -64,7 +64,8 @@ void HtmlExportCommand::ExportHtml() {
         return;
     }
     const std::string workingCopy = host_.wholeText();
-    HtmlConversion html = HtmlConverter(parts.name, host_.calcMode()).convert(workingCopy);
+    HtmlConversion html =
+        HtmlConverter(parts.name, host_.calcMode(), host_.encoding()).convert(workingCopy);
     if (html.message)
         prompter_.message(*html.message);
     if (!host_.saveTextAs(htmlPath, html.page)) {

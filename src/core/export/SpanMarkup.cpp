@@ -36,8 +36,9 @@ std::string spanStyle(std::string_view flags) {
 
 } // namespace
 
-SpanMarkup::SpanMarkup(std::string_view text) : text_(text) {
-    for (std::size_t at = 0; at < text_.size(); at += charLength(text_, at)) {
+SpanMarkup::SpanMarkup(std::string_view text, TextEncoding encoding)
+    : text_(text), encoding_(encoding) {
+    for (std::size_t at = 0; at < text_.size(); at += charLength(text_, at, encoding_)) {
         if (text_[at] == '}')
             braces_.push_back(at);
     }
@@ -56,7 +57,7 @@ std::string SpanMarkup::apply() {
     while (at < text_.size()) {
         char ch = text_[at];
         if (ch != '{' && ch != '}') {
-            at += charLength(text_, at);
+            at += charLength(text_, at, encoding_);
             continue;
         }
         out.append(text_.substr(done, at - done));

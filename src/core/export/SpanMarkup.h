@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/TextEncoding.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,7 +20,8 @@ namespace tsk {
 // already taken by an earlier span, found through a skip list over the braces.
 class SpanMarkup {
 public:
-    explicit SpanMarkup(std::string_view text);
+    // `text` steps by the characters of `encoding`.
+    explicit SpanMarkup(std::string_view text, TextEncoding encoding = {});
 
     std::string apply();
     // False when a span code lacked its "}".
@@ -29,6 +32,7 @@ private:
     std::size_t firstFreeBrace(std::size_t index);
 
     std::string_view text_;
+    TextEncoding encoding_;
     std::vector<std::size_t> braces_; // offsets of every "}" that begins a character
     std::vector<std::size_t> skipTo_; // per brace: a later-or-same brace that may be free
     std::vector<bool> taken_;         // per brace: closes a span

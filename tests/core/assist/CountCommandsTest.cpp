@@ -1,6 +1,7 @@
 #include "assist/CountCommands.h"
 
 #include "sjis/Cp932Codec.h"
+#include "support/BothEncodings.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -101,6 +102,62 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"FrequencyHeldAt32Bits", "\r\nalpha\t2147483647", "\\alpha",
                   Lines{"alpha\t2147483647"}}),
     [](const ::testing::TestParamInfo<CountCase>& info) { return info.param.name; });
+
+// The same pieces as Shift_JIS and as UTF-8 documents give the same counts:
+// names are ASCII, and no byte of a character is taken for a backslash,
+// brace or percent sign. The old list is the command file's Shift_JIS.
+struct PieceCase {
+    const char* name;
+    const char* old; // UTF-8, written to the list as Shift_JIS
+    const char* piece;
+    std::vector<const char*> expected;
+};
+
+using PieceInEncoding = test::InEncoding<PieceCase>;
+
+class CountPieceInEncodingTest : public ::testing::TestWithParam<PieceInEncoding> {};
+
+TEST_P(CountPieceInEncodingTest, GivesTheSameEntries) {
+    const auto& [c, encoding] = GetParam();
+    std::string old = sjis(c.old);
+    std::string piece = test::inEncoding(encoding, c.piece);
+    Lines expected;
+    for (const char* line : c.expected)
+        expected.push_back(sjis(line));
+    EXPECT_EQ(entryLines(CountCommands(old, piece, encoding)), expected);
+}
+
+const std::vector<PieceCase> kPieceCases = {
+    // "あ" ends in 82 in UTF-8, a Shift_JIS lead byte.
+    {"KanaBeforeBackslashes",
+     "",
+     "あ\\section{見出し}い\\label{x}ソ\\ref{表}",
+     {"label{\t1", "ref{\t1", "section{\t1"}},
+    {"DescriptionOfTheListKept",
+     "\r\naleph%アレフ\t333",
+     "アレフ\\aleph①\\aleph髙",
+     {"aleph%アレフ\t335"}},
+    {"JapaneseEndsTheName",
+     "",
+     "\\LaTeXを使う。\\TeX！\\alpha①",
+     {"alpha\t1", "LaTeX\t1", "TeX\t1"}},
+    {"CommentAfterJapanese", "", "\\emph{あ}% \\hidden あ\r\n\\emph{い}", {"emph{\t2"}},
+    {"BeyondShiftJis",
+     "",
+     "𠮷\\emph{😀}é\\textbf{𠮷}😀\\ref{x}e\u0301\\alpha",
+     {"alpha\t1", "emph{\t1", "ref{\t1", "textbf{\t1"}},
+    {"EmojiInAComment", "", "\\beta % 😀 \\hidden\r\n\\beta", {"beta\t2"}},
+    {"BodyBetweenBeginAndEndDocument",
+     "",
+     "\\title{𠮷}\r\n\\begin{document}\r\n😀\\item\r\n\\end{document}\r\n\\after",
+     {"item\t1"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, CountPieceInEncodingTest,
+    ::testing::ValuesIn(test::inEveryEncodingThatHolds(
+        kPieceCases, [](const PieceCase& c) { return std::vector<std::string_view>{c.piece}; })),
+    test::caseName<PieceCase>);
 
 TEST(CountCommandsTest, WritesAllFiftyTwoGroupsInOrder) {
     std::string old;

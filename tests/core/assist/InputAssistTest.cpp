@@ -1,5 +1,7 @@
 #include "assist/InputAssist.h"
 
+#include "sjis/Cp932Codec.h"
+#include "support/BothEncodings.h"
 #include "support/FixedTextMetrics.h"
 #include "text/TextControl.h"
 
@@ -56,13 +58,16 @@ protected:
     }
     void apply(int code, char typed) {
         int caret = control.GetSel().start;
+        const std::string& text = control.Text();
+        int previous = int(control.encoding().previousCharOffset(text, std::size_t(caret)));
+        int next = int(control.encoding().nextCharOffset(text, std::size_t(caret)));
         if (code == vk::kBack && caret > 0) {
-            control.SetSel(caret - 1, caret);
+            control.SetSel(previous, caret);
             control.ReplaceSel("", true);
         } else if (code == vk::kLeft) {
-            control.SetSel(caret - 1, caret - 1);
+            control.SetSel(previous, previous);
         } else if (code == vk::kRight) {
-            control.SetSel(caret + 1, caret + 1);
+            control.SetSel(next, next);
         } else if (typed == '\r') {
             control.ReplaceSel("\r\n", true);
         } else if (typed) {
@@ -180,6 +185,65 @@ TEST_F(InputAssistTest, ToggleClosesAListBeforeSwitchingOff) {
     type("\\s");
     EXPECT_FALSE(assist.isListShown());
     EXPECT_TRUE(assist.Toggle());
+}
+
+// The command file stays Shift_JIS; a UTF-8 document gets its entries as
+// UTF-8, in the list and in the text, after text of any characters.
+class InputAssistInEncodingTest : public InputAssistTest,
+                                  public ::testing::WithParamInterface<TextEncoding> {
+protected:
+    InputAssistInEncodingTest() {
+        control.SetEncoding(GetParam());
+        host.file = Cp932Codec::instance()
+                        .fromUtf8("\\COMMANDS\r\n%a\r\nsection{%見出し\t9\r\nbegin{表}\t5\r\n"
+                                  "big%大きく\t1\r\n")
+                        .bytes;
+    }
+    std::string bytes(const char* utf8) const { return test::inEncoding(GetParam(), utf8); }
+    void putText(const char* utf8) {
+        control.SetWindowText(bytes(utf8));
+        int end = int(control.Text().size());
+        control.SetSel(end, end);
+    }
+};
+
+TEST_P(InputAssistInEncodingTest, EntriesAreOfferedAndInsertedInTheDocumentsEncoding) {
+    putText("髙①あ");
+    type("\\b");
+    ASSERT_TRUE(assist.isListShown());
+    EXPECT_EQ(assist.list().encoding, GetParam());
+    EXPECT_EQ(assist.list().entries,
+              (std::vector<std::string>{bytes("begin{表}"), bytes("big%大きく")}));
+    press(vk::kReturn, '\r');
+    EXPECT_EQ(control.Text(), bytes("髙①あ\\begin{表}\r\n\r\n\\end{表}\r\n"));
+}
+
+TEST_P(InputAssistInEncodingTest, RightOverAJapaneseCharacterStepsOverAllOfIt) {
+    // "表" is 95 5C in Shift_JIS: its second byte is no backslash either.
+    type("\\s");
+    ASSERT_TRUE(assist.isListShown());
+    control.ReplaceSel(bytes("表"), true);
+    control.SetSel(2, 2);
+    press(vk::kRight);
+    ASSERT_TRUE(assist.isListShown());
+    EXPECT_EQ(assist.list().prefixEnd, int(control.Text().size()));
+    press(vk::kReturn, '\r');
+    EXPECT_EQ(control.Text(), "\\section{");
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, InputAssistInEncodingTest,
+                         ::testing::ValuesIn(test::kBothEncodings), [](const auto& info) {
+                             return std::string(info.param.isUtf8() ? "Utf8" : "ShiftJis");
+                         });
+
+TEST_F(InputAssistTest, UnicodeBeyondShiftJisBeforeTheNameInAUtf8Document) {
+    control.SetEncoding(TextEncoding::Utf8());
+    control.SetWindowText("𠮷😀é");
+    control.SetSel(10, 10);
+    type("\\su");
+    EXPECT_EQ(highlighted(), "subsection{");
+    press(vk::kReturn, '\r');
+    EXPECT_EQ(control.Text(), "𠮷😀é\\subsection{");
 }
 
 TEST(ListGeometryTest, SizesAndPlacesByTheRules) {

@@ -24,6 +24,7 @@ public:
     int saveQuestions = 0;
     int fileTimeRefreshes = 0;
     std::string text;
+    TextEncoding textEncoding;
     std::string resultPath;
     std::string result;
 
@@ -35,6 +36,7 @@ public:
     }
     void refreshFileTime() override { ++fileTimeRefreshes; }
     std::string wholeText() const override { return text; }
+    TextEncoding encoding() const override { return textEncoding; }
     void showResult(const std::string& path, const std::string& newText) override {
         resultPath = path;
         result = newText;
@@ -73,6 +75,20 @@ TEST_F(MakeCommandFileTest, AddsTheDocumentToTheOldListUnderTheSameNotes) {
     EXPECT_EQ(host.result.substr(0, expectedStart.size()), expectedStart);
     EXPECT_EQ(prompter.messageTexts().back(), kDoneEn);
     EXPECT_EQ(host.fileTimeRefreshes, 1);
+}
+
+// A UTF-8 document is counted with its own character rules into the
+// Shift_JIS command file, whose descriptions stay as they were.
+TEST_F(MakeCommandFileTest, AUtf8DocumentIsCountedIntoTheShiftJisFile) {
+    const std::string aleph = "aleph%\x83\x41\x83\x8C\x83\x74\t3"; // "アレフ"
+    dir.write("input_tex.mme", "n\r\n\\COMMANDS\r\n%a\r\n" + aleph + "\r\n");
+    host.textEncoding = TextEncoding::Utf8();
+    host.text = "\\begin{document}\r\n𠮷あ\\aleph😀い\\alpha\r\n\\end{document}\r\n";
+    prompter.answers = {Answer::Yes};
+    run(true);
+    EXPECT_NE(host.result.find("\r\naleph%\x83\x41\x83\x8C\x83\x74\t4\r\nalpha\t1\r\n"),
+              std::string::npos)
+        << host.result;
 }
 
 TEST_F(MakeCommandFileTest, OldFileWithLineFeedsKeepsItsEntriesAndComesBackWithCrLf) {

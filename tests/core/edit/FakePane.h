@@ -14,6 +14,7 @@ namespace tsk::test {
 class FakePane : public EditPane {
 public:
     std::string content;
+    TextEncoding textEncoding;
     Selection sel;
     int firstLine = 0;
     int rows = 10;
@@ -23,6 +24,7 @@ public:
     std::function<void()> onChange;
 
     std::string_view text() const override { return content; }
+    TextEncoding encoding() const override { return textEncoding; }
     void setText(std::string_view text) override {
         content = std::string(text);
         sel = {};

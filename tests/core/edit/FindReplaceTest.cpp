@@ -1,8 +1,10 @@
 #include "edit/FindReplace.h"
 
 #include "FakePane.h"
+#include "edit/StoredSearchText.h"
 #include "edit/UndoStore.h"
 #include "settings/SettingsStore.h"
+#include "support/BothEncodings.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 
@@ -360,6 +362,105 @@ TEST_F(FindReplaceTest, HistoriesLoadIntoBothBarsAndSaveBack) {
     EXPECT_EQ(settings.GetProfileString("Find", "List1"), "alpha");
     EXPECT_EQ(settings.GetProfileString("Find", "List2"), "");
     EXPECT_EQ(settings.GetProfileString("Replace", "List0"), "omega");
+}
+
+// Find, replace and replace all on the same text in either encoding: fields
+// and histories hold the stored form, the pane its own bytes.
+class FindReplaceInEncodingTest : public FindReplaceTest,
+                                  public ::testing::WithParamInterface<TextEncoding> {
+protected:
+    TextEncoding encoding() const { return GetParam(); }
+    std::string bytes(std::string_view utf8) const { return test::inEncoding(encoding(), utf8); }
+    std::size_t at(std::string_view utf8, std::size_t index) const {
+        return test::byteOffsetOf(encoding(), utf8, index);
+    }
+    void openText(std::string_view utf8) {
+        pane.textEncoding = encoding();
+        open(bytes(utf8));
+    }
+    // The text as the bar's field holds it after the user typed it.
+    static std::string typed(std::u16string_view text) {
+        return stored_search_text::fromUnicode(text).value();
+    }
+};
+
+TEST_P(FindReplaceInEncodingTest, FindsSelectsAndReplacesWholeCharacters) {
+    const char* text = "髙橋①と高橋①\r\nABC";
+    openText(text);
+    finder.FindCommand(pane);
+    next(typed(u"高橋①"));
+    EXPECT_EQ(pane.sel, (Selection{at(text, 4), at(text, 7)}));
+    next(typed(u"abc"));
+    EXPECT_EQ(pane.sel, (Selection{at(text, 9), at(text, 12)}));
+    EXPECT_EQ(finder.searchHistory(Bar::Find).entries(), (Entries{"abc", typed(u"高橋①")}));
+
+    pane.setSelection({0, 0});
+    finder.ReplaceCommand(pane);
+    finder.searchField(Bar::Replace) = typed(u"①");
+    finder.replacementField() = typed(u"②");
+    finder.ReplaceAll(pane);
+    EXPECT_EQ(pane.content, bytes("髙橋②と高橋②\r\nABC"));
+    EXPECT_EQ(finder.replacementHistory().entries(), Entries{typed(u"②")});
+}
+
+TEST_P(FindReplaceInEncodingTest, SelectionOpensTheBarWithItsStoredForm) {
+    const char* text = "一髙二";
+    openText(text);
+    pane.setSelection({at(text, 1), at(text, 2)});
+    finder.FindCommand(pane);
+    EXPECT_EQ(finder.searchField(Bar::Find), typed(u"髙"));
+    pane.setSelection({0, 0});
+    finder.Next(pane);
+    EXPECT_EQ(pane.sel, (Selection{at(text, 1), at(text, 2)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, FindReplaceInEncodingTest,
+                         ::testing::ValuesIn(test::kBothEncodings), [](const auto& info) {
+                             return std::string(info.param.isUtf8() ? "Utf8" : "ShiftJis");
+                         });
+
+TEST_F(FindReplaceTest, CharactersBeyondShiftJisAreFoundAndReplacedInUtf8) {
+    pane.textEncoding = TextEncoding::Utf8();
+    open("😀 𠮷野家 😀 cafe\u0301");
+    finder.ReplaceCommand(pane);
+    next(stored_search_text::fromUnicode(u"𠮷").value());
+    EXPECT_EQ(pane.selectedText(), "𠮷");
+    finder.replacementField() = stored_search_text::fromUnicode(u"😀").value();
+    finder.Replace(pane);
+    EXPECT_EQ(pane.content, "😀 😀野家 😀 cafe\u0301");
+    next(stored_search_text::fromUnicode(u"e\u0301").value());
+    EXPECT_EQ(pane.selectedText(), "e\u0301");
+    EXPECT_EQ(prompter.beeps, 0);
+}
+
+// One frame serves documents of both encodings in turn: the history made in
+// one is used in the other; a text the other cannot hold is never found there.
+TEST_F(FindReplaceTest, HistoryCarriesOverBetweenEncodings) {
+    pane.textEncoding = TextEncoding::Utf8();
+    open("検索と𠮷");
+    finder.FindCommand(pane);
+    next(stored_search_text::fromUnicode(u"検索").value());
+    next(stored_search_text::fromUnicode(u"𠮷").value());
+    EXPECT_EQ(pane.selectedText(), "𠮷");
+    Entries history = finder.searchHistory(Bar::Find).entries();
+    ASSERT_EQ(history.size(), 2u);
+
+    pane.textEncoding = TextEncoding::ShiftJis();
+    open("x\x8C\x9F\x8D\xF5"); // "x検索"
+    next(history[1]);
+    EXPECT_EQ(pane.sel, (Selection{1, 5}));
+    EXPECT_EQ(prompter.beeps, 0);
+    next(history[0]);
+    EXPECT_EQ(prompter.beeps, 1);
+    EXPECT_EQ(finder.searchHistory(Bar::Find).entries(), history);
+
+    test::TempDir dir;
+    SettingsStore settings(dir.file("settings.json"));
+    finder.SaveHistories(settings);
+    FindReplace later{prompter, [](int) {}};
+    later.LoadHistories(settings);
+    EXPECT_EQ(later.searchHistory(Bar::Find).entries(), history);
+    EXPECT_EQ(settings.GetProfileString("Find", "List1"), "\x8C\x9F\x8D\xF5");
 }
 
 } // namespace

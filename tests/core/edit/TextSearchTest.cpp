@@ -1,5 +1,7 @@
 #include "edit/TextSearch.h"
 
+#include "support/BothEncodings.h"
+
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -89,6 +91,104 @@ TEST(TextSearch, ReplaceAllIsCaseSensitiveLeftToRightAndNonOverlapping) {
               kKatakanaA + kKatakanaA);
     EXPECT_EQ(count, 0u);
     EXPECT_EQ(textsearch::replaceAll("a" + kKanji + "a", kKanji, "\r\n"), "a\r\na");
+}
+
+// The same searches on Shift_JIS and UTF-8 bytes; offsets are in characters.
+// Rows whose texts Shift_JIS cannot hold run on UTF-8 only.
+struct CharFindCase {
+    const char* name;
+    const char* text;
+    const char* pattern;
+    std::size_t fromStart;
+    std::size_t fromEnd;
+    bool forward;
+    bool matchCase;
+    std::optional<std::pair<std::size_t, std::size_t>> expected;
+};
+
+using CharFind = test::InEncoding<CharFindCase>;
+
+class FindInEncodingTest : public ::testing::TestWithParam<CharFind> {};
+
+TEST_P(FindInEncodingTest, FindsTheExpectedCharacters) {
+    const auto& [c, encoding] = GetParam();
+    auto offset = [&](std::size_t index) { return test::byteOffsetOf(encoding, c.text, index); };
+    std::optional<Selection> expected;
+    if (c.expected)
+        expected = Selection{offset(c.expected->first), offset(c.expected->second)};
+    EXPECT_EQ(textsearch::find(
+                  test::inEncoding(encoding, c.text), test::inEncoding(encoding, c.pattern),
+                  {offset(c.fromStart), offset(c.fromEnd)}, c.forward, c.matchCase, encoding),
+              expected);
+}
+
+const std::vector<CharFindCase> kCharFindCases = {
+    {"KanjiForward", "漢字a漢字", "漢字", 1, 1, true, true, std::pair{3u, 5u}},
+    {"KanjiBackward", "漢字a漢字", "漢字", 5, 5, false, true, std::pair{3u, 5u}},
+    {"SelectedMatchSteppedOver", "ああああ", "ああ", 0, 2, true, true, std::pair{1u, 3u}},
+    {"CaselessAsciiNextToKana", "xアbcアBC", "アBC", 1, 1, true, false, std::pair{1u, 4u}},
+    {"CaseSensitiveSkipsOtherCase", "アbcアBC", "アBC", 0, 0, true, true, std::pair{3u, 6u}},
+    {"FullWidthLettersAreNotFolded", "ＡＢ", "ａｂ", 0, 0, true, false, std::nullopt},
+    {"CircledDigitAndVariantKanji", "①髙①髙", "①髙", 1, 1, true, true, std::pair{2u, 4u}},
+    {"AccentedLetterIsNotFolded", "Éé", "é", 0, 0, true, false, std::pair{1u, 2u}},
+    {"AccentedCapitalIsNotFoldedEither", "É", "é", 0, 0, true, false, std::nullopt},
+    {"FourByteCharacterForward", "a𠮷野家の𠮷", "𠮷", 2, 2, true, true, std::pair{5u, 6u}},
+    {"EmojiBackward", "😀a😀b", "😀", 4, 4, false, true, std::pair{2u, 3u}},
+    {"CombiningMarkWithItsBase", "cafe\u0301 cafe", "e\u0301", 0, 0, true, true, std::pair{3u, 5u}},
+    {"BaseLetterBeforeACombiningMark", "cafe\u0301", "e", 0, 0, true, true, std::pair{3u, 4u}},
+    {"HalfWidthKatakana", "ｶﾀｶﾅ", "ｶﾅ", 0, 0, true, true, std::pair{2u, 4u}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FindInEncodingTest,
+                         ::testing::ValuesIn(test::inEveryEncodingThatHolds(
+                             kCharFindCases,
+                             [](const CharFindCase& c) {
+                                 return std::vector<std::string_view>{c.text, c.pattern};
+                             })),
+                         test::caseName<CharFindCase>);
+
+// Byte patterns that are no whole characters of UTF-8 text: a match may not
+// begin or end inside a character.
+struct Utf8BytesCase {
+    const char* name;
+    std::string text;
+    std::string pattern;
+    std::optional<Selection> expected;
+};
+
+class FindUtf8BytesTest : public ::testing::TestWithParam<Utf8BytesCase> {};
+
+TEST_P(FindUtf8BytesTest, MatchesWholeCharactersOnly) {
+    const Utf8BytesCase& c = GetParam();
+    EXPECT_EQ(textsearch::find(c.text, c.pattern, {}, true, true, TextEncoding::Utf8()),
+              c.expected);
+    EXPECT_EQ(textsearch::replaceAll(c.text, c.pattern, "!", nullptr, TextEncoding::Utf8()) !=
+                  c.text,
+              c.expected.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindUtf8BytesTest,
+    ::testing::Values(
+        // "あ" is E3 81 82; "い" is E3 81 84.
+        Utf8BytesCase{"TailOfACharacter", "あい", "\x81\x82", std::nullopt},
+        Utf8BytesCase{"HeadOfACharacter", "あい", "\xE3\x81", std::nullopt},
+        Utf8BytesCase{"AcrossTwoCharacters", "あい", "\x82\xE3\x81", std::nullopt},
+        Utf8BytesCase{"MiddleOfAFourByteCharacter", "𠮷", "\xA0\xAE", std::nullopt},
+        Utf8BytesCase{"StrayByteStandsAlone",
+                      "a\x81"
+                      "b",
+                      "\x81", Selection{1, 2}},
+        Utf8BytesCase{"WholeCharacter", "あい", "い", Selection{3, 6}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextSearch, CaselessEqualityAndReplaceAllInUtf8) {
+    const TextEncoding utf8 = TextEncoding::Utf8();
+    EXPECT_TRUE(textsearch::equalsIgnoringCase("𠮷abc", "𠮷ABC", utf8));
+    EXPECT_FALSE(textsearch::equalsIgnoringCase("é", "É", utf8));
+    std::size_t count = 0;
+    EXPECT_EQ(textsearch::replaceAll("😀a😀", "😀", "①", &count, utf8), "①a①");
+    EXPECT_EQ(count, 2u);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "edit/UndoStore.h"
 
 #include "FakePane.h"
+#include "support/BothEncodings.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -381,6 +382,33 @@ TEST_F(UndoStoreTest, DeltasReconstructEverySnapshotExactly) {
     }
     for (std::size_t i = 0; i < model.size(); ++i)
         ASSERT_EQ(store.SnapshotText(i), model[i]) << "snapshot " << i;
+}
+
+// Typed characters of either encoding are undone and redone one whole
+// character at a time, byte for byte; Shift_JIS leaves out what it cannot hold.
+TEST_F(UndoStoreTest, CharactersOfEitherEncodingAreUndoneAndRedoneWhole) {
+    for (TextEncoding encoding : test::kBothEncodings) {
+        pane.textEncoding = encoding;
+        open(test::inEncoding(encoding, "表ソ"));
+        pane.setSelection({pane.content.size(), pane.content.size()});
+        std::vector<std::string> states{pane.content};
+        for (const char* typed : {"①", "髙", "𠮷", "😀", "é", "e\u0301", "ｶ"}) {
+            std::optional<std::string> bytes = test::tryInEncoding(encoding, typed);
+            if (!bytes)
+                continue;
+            pane.type(*bytes);
+            states.push_back(pane.content);
+        }
+        for (std::size_t i = states.size() - 1; i > 0; --i) {
+            store.Undo();
+            EXPECT_EQ(pane.content, states[i - 1]) << encoding.name() << " undo " << i;
+        }
+        EXPECT_FALSE(pane.modified);
+        for (std::size_t i = 1; i < states.size(); ++i) {
+            store.Redo();
+            EXPECT_EQ(pane.content, states[i]) << encoding.name() << " redo " << i;
+        }
+    }
 }
 
 } // namespace

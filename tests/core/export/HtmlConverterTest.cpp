@@ -1,5 +1,7 @@
 #include "export/HtmlConverter.h"
 
+#include "support/BothEncodings.h"
+
 #include <gtest/gtest.h>
 #include <string>
 
@@ -19,12 +21,14 @@ const std::string kMissingBrace =
     "文字修飾 {\\・・・に対応する終わりの } がありません。修正して下さい。";
 
 std::string pageOf(const std::string& headComment, const std::string& title,
-                   const std::string& bodyOpening, const std::string& body) {
+                   const std::string& bodyOpening, const std::string& body,
+                   const std::string& charset = "Shift-JIS") {
     return headComment +
            "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" "
            "\"http://www.w3.org/TR/html4/strict.dtd\"> \r\n <html>\r\n <head>\r\n   <meta "
-           "content=\"text/html; charset=Shift-JIS\" http-equiv=\"content-type\">\r\n   <title>" +
-           title + "</title>\r\n </head>\r\n " + bodyOpening + body + "\r\n<br>\r\n </body></html>";
+           "content=\"text/html; charset=" +
+           charset + "\" http-equiv=\"content-type\">\r\n   <title>" + title +
+           "</title>\r\n </head>\r\n " + bodyOpening + body + "\r\n<br>\r\n </body></html>";
 }
 
 struct Case {
@@ -144,6 +148,63 @@ const Case kOddInput[] = {
 };
 INSTANTIATE_TEST_SUITE_P(OddInput, HtmlConverterCases, testing::ValuesIn(kOddInput),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The same documents as Shift_JIS and as UTF-8 text make the same page in
+// their own encoding, whose charset the page names; rows that Shift_JIS
+// cannot hold run on UTF-8 only.
+struct TextCase {
+    const char* name;
+    const char* input;
+    bool calcMode;
+    const char* title;
+    const char* body;
+};
+
+using TextInEncoding = test::InEncoding<TextCase>;
+
+class HtmlConverterInEncodingTest : public testing::TestWithParam<TextInEncoding> {};
+
+TEST_P(HtmlConverterInEncodingTest, MakesTheSamePageInTheDocumentsEncoding) {
+    const auto& [c, encoding] = GetParam();
+    auto bytes = [&](const char* utf8) { return test::inEncoding(encoding, utf8); };
+    HtmlConversion result = HtmlConverter("報告", c.calcMode, encoding).convert(bytes(c.input));
+    EXPECT_EQ(result.page, pageOf("", bytes(c.title), kPlain, bytes(c.body),
+                                  encoding.isUtf8() ? "UTF-8" : "Shift-JIS"));
+    EXPECT_FALSE(result.message.has_value());
+}
+
+const std::vector<TextCase> kTextCases = {
+    {"KanjiHeading", "\\h2 見出し①\r\n本文髙", false, "報告.html",
+     "<h2> 見出し①<br> </h2>\r\n本文髙"},
+    // "表" and "ソ" end in 5C in Shift_JIS, "あ" in 82 (a lead byte) in UTF-8.
+    {"SpanAroundKanji", "{\\r 表示} ソあ{\\B い}", false, "報告.html",
+     "<span style=\"color: rgb(252, 40, 104); \"> 表示</span> ソあ"
+     "<span style=\"font-weight: bold; \"> い</span>"},
+    {"TitleLine", "\\title=報告書①\r\nx", false, "報告書①.html", "x"},
+    {"RuleAndHeadingAfterKana", "あ\r\n\\-\r\nあ\\h1 ソ", false, "報告.html",
+     "あ<br> \r\n<hr> \r\nあ<h1> ソ</h1>"},
+    {"TableOfKanji", "①\t髙\r\n表\tソ\r\nend", true, "報告.html",
+     "<table border=\"1\" cellpadding=\"2\" cellspacing=\"2\">\r\n <tbody>\r\n  <tr>\r\n   <td>"
+     "①</td>\r\n     <td>髙</td>\r\n    </tr>\r\n    <tr>\r\n      <td>表</td>\r\n     <td>ソ"
+     "</td>\r\n    </tr>\r\n   </tbody>\r\n </table>\r\n <br>end"},
+    {"BeyondShiftJis", "{\\B 𠮷野家} 😀 café e\u0301\r\n\\h3 😀", false, "報告.html",
+     "<span style=\"font-weight: bold; \"> 𠮷野家</span> 😀 café e\u0301<br> \r\n<h3> 😀</h3>"},
+    {"TableBeyondShiftJis", "𠮷\t😀", true, "報告.html",
+     "<table border=\"1\" cellpadding=\"2\" cellspacing=\"2\">\r\n <tbody>\r\n  <tr>\r\n   <td>"
+     "𠮷</td>\r\n     <td>😀</td>\r\n    </tr>\r\n   </tbody>\r\n </table>\r\n <br>"},
+    {"EscapedAfterEmoji", "😀<b>&é", false, "報告.html", "😀&lt;b&gt;&amp;é"},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, HtmlConverterInEncodingTest,
+    testing::ValuesIn(test::inEveryEncodingThatHolds(
+        kTextCases, [](const TextCase& c) { return std::vector<std::string_view>{c.input}; })),
+    test::caseName<TextCase>);
+
+TEST(HtmlConverter, Utf8PageTitleIsTheFileNameItself) {
+    HtmlConversion result = HtmlConverter("𠮷&😀", false, TextEncoding::Utf8()).convert("x");
+    EXPECT_NE(result.page.find("<title>𠮷&amp;😀.html</title>"), std::string::npos);
+}
 
 TEST(HtmlConverter, EachConversionStartsFromTheFileTitle) {
     HtmlConverter converter("doc", false);

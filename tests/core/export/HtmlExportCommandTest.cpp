@@ -36,6 +36,7 @@ public:
     bool calc = false;
     std::string path;
     std::string text;
+    TextEncoding textEncoding;
     int saveQuestions = 0;
     int initialUpdates = 0;
     std::vector<std::string> recent;
@@ -51,6 +52,7 @@ public:
     }
     std::string pathName() const override { return path; }
     std::string wholeText() const override { return text; }
+    TextEncoding encoding() const override { return textEncoding; }
     bool calcMode() const override { return calc; }
     bool saveTextAs(const std::string& newPath, const std::string& newText) override {
         path = newPath;
@@ -260,6 +262,18 @@ TEST_F(HtmlExportFlow, FileNameTitleIsShiftJis) {
     // 論文 in CP932
     EXPECT_NE(dir.read("論文.html").find("<title>\x98\x5f\x95\xb6.html</title>"),
               std::string::npos);
+}
+
+TEST_F(HtmlExportFlow, Utf8DocumentIsWrittenAsAUtf8Page) {
+    host.path = dir.file("論文.tex");
+    host.textEncoding = TextEncoding::Utf8();
+    host.text = "𠮷と😀\r\n\\h2 ①髙";
+    command().ExportHtml();
+    std::string page = dir.read("論文.html");
+    EXPECT_NE(page.find("charset=UTF-8\""), std::string::npos) << page;
+    EXPECT_NE(page.find("<title>論文.html</title>"), std::string::npos) << page;
+    EXPECT_NE(page.find("𠮷と😀<br> \r\n<h2> ①髙</h2>"), std::string::npos) << page;
+    EXPECT_EQ(host.text, "𠮷と😀\r\n\\h2 ①髙");
 }
 
 TEST_F(HtmlExportFlow, FileNameTitleKeepsEveryCharacter) {

@@ -1,5 +1,6 @@
 #include "view/LineJump.h"
 
+#include "support/BothEncodings.h"
 #include "support/FixedTextMetrics.h"
 #include "text/TextControl.h"
 
@@ -63,6 +64,42 @@ TEST_F(LineJumpTest, JumpScrollsFiveLinesFurtherTowardsTheTarget) {
     JumpToLine(control, FindLineJumpTarget(control, 2, false));
     EXPECT_EQ(control.GetSel().start, lineStartOf("L1"));
     EXPECT_EQ(control.GetFirstVisibleLine(), 0);
+}
+
+TEST_F(LineJumpTest, CountsLinesOfShiftJisAndUtf8TextAlike) {
+    struct Case {
+        bool wrap;
+        bool logical;
+        std::uint32_t line;
+        const char* expectedLabel; // nullptr: the end of the text
+    };
+    const Case cases[] = {
+        {false, false, 3, "L2"}, {true, false, 3, "L1"},    {true, false, 4, "L2"},
+        {true, true, 3, "L2"},   {true, true, 11, nullptr},
+    };
+    // A first line of twelve units: "L0" and five wide characters, which a
+    // six unit window wraps after the second one.
+    for (const char* wide : {"あいうえお", "①髙表ソ能", "𠮷😀①𠮷😀"}) {
+        for (TextEncoding encoding : test::kBothEncodings) {
+            std::optional<std::string> firstLine =
+                test::tryInEncoding(encoding, std::string("L0") + wide);
+            if (!firstLine)
+                continue;
+            control.SetEncoding(encoding);
+            for (const Case& c : cases) {
+                control.SetClientSize(6, 4);
+                control.SetWordWrap(c.wrap);
+                control.SetWindowText(*firstLine +
+                                      "\r\nL1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6\r\nL7\r\nL8\r\nL9");
+                ASSERT_EQ(control.GetLineCount(), c.wrap ? 11 : 10) << wide;
+                LineJumpTarget target = FindLineJumpTarget(control, c.line, c.logical);
+                int expectedOffset =
+                    c.expectedLabel ? lineStartOf(c.expectedLabel) : control.GetWindowTextLength();
+                EXPECT_EQ(target.offset, expectedOffset)
+                    << wide << " " << encoding.name() << " line " << c.line;
+            }
+        }
+    }
 }
 
 TEST(LogLineNumberTest, ReadsLikeTheCLibrary) {

@@ -1,16 +1,16 @@
 #include "export/print/PrintHeader.h"
 
-#include "sjis/Cp932Codec.h"
 #include "tex/TexEditing.h"
 
 namespace tsk {
 
-std::string PrintHeader::SettingsLine(int tabWidth, int fontHeight, int columns, int margin) {
+std::string PrintHeader::SettingsLine(int tabWidth, int fontHeight, int columns, int margin,
+                                      TextEncoding encoding) {
     std::string line = "% TAB=" + std::to_string(tabWidth) +
                        "\tFont=" + std::to_string(fontHeight) + "\tCOL=" + std::to_string(columns) +
                        "\tMargin=" + std::to_string(margin) +
                        "\t印刷設定：表幅・フォント・段組・余白\t% 行は印刷されません。\r\n";
-    return Cp932Codec::instance().fromUtf8(line).bytes;
+    return encoding.fromUtf8(line).bytes;
 }
 
 std::optional<std::string> PrintHeader::WithSettingsLine(std::string_view text,

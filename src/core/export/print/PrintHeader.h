@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/TextEncoding.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,9 +13,10 @@ namespace tsk {
 class PrintHeader {
 public:
     // "% TAB=<tab width>\tFont=<printer font height>\tCOL=<columns>\t
-    // Margin=<margin choice>\t..." with its Japanese note and CR LF, in
-    // Shift-JIS, the same in both interface languages.
-    static std::string SettingsLine(int tabWidth, int fontHeight, int columns, int margin);
+    // Margin=<margin choice>\t..." with its Japanese note and CR LF, in the
+    // document's encoding, the same in both interface languages.
+    static std::string SettingsLine(int tabWidth, int fontHeight, int columns, int margin,
+                                    TextEncoding encoding = {});
 
     // The text with `settingsLine` on top: an older settings line (a first
     // line that begins with "%" and holds "TAB=") is replaced, any other first

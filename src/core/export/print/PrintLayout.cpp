@@ -1,7 +1,6 @@
 #include "export/print/PrintLayout.h"
 
 #include "export/print/PageGeometry.h"
-#include "sjis/Sjis.h"
 
 #include <algorithm>
 
@@ -14,8 +13,10 @@ constexpr int kBytesPerRowGuess = 128;
 
 } // namespace
 
-PrintLayout::PrintLayout(std::string text, const TextMetrics& metrics, int tabStops, bool wordWrap)
-    : text_(std::move(text)), metrics_(metrics), tabStops_(tabStops), wordWrap_(wordWrap) {}
+PrintLayout::PrintLayout(std::string text, const TextMetrics& metrics, int tabStops, bool wordWrap,
+                         TextEncoding encoding)
+    : text_(std::move(text)), metrics_(metrics), tabStops_(tabStops), wordWrap_(wordWrap),
+      encoding_(encoding) {}
 
 std::vector<PrintPage> PrintLayout::Paginate(const TextRect& area, int columns) const {
     std::vector<PrintPage> pages;
@@ -75,6 +76,7 @@ std::unique_ptr<TextControl> PrintLayout::columnControl(int start, const TextRec
 std::unique_ptr<TextControl> PrintLayout::controlFor(std::string_view text,
                                                      const TextRect& rect) const {
     auto control = std::make_unique<TextControl>(metrics_);
+    control->SetEncoding(encoding_);
     control->SetTabStops(tabStops_);
     control->SetWordWrap(wordWrap_);
     control->SetMargins(0, 0);
@@ -93,7 +95,7 @@ int PrintLayout::chunkEnd(int start, int bytes) const {
         return int(length);
     std::size_t at = std::size_t(start);
     while (at < wanted)
-        at = sjis::nextCharOffset(text_, at);
+        at = encoding_.nextCharOffset(text_, at);
     return int(std::min(at, length));
 }
 

@@ -30,8 +30,10 @@ struct PrintPage {
 class PrintLayout {
 public:
     // `metrics` (the printer font) must outlive the layout; `tabStops` in
-    // dialog units as the window's control has them.
-    PrintLayout(std::string text, const TextMetrics& metrics, int tabStops, bool wordWrap);
+    // dialog units as the window's control has them; `encoding` the
+    // document's, whose characters the columns step, measure and wrap.
+    PrintLayout(std::string text, const TextMetrics& metrics, int tabStops, bool wordWrap,
+                TextEncoding encoding = {});
 
     const std::string& text() const { return text_; }
 
@@ -55,6 +57,7 @@ private:
     const TextMetrics& metrics_;
     int tabStops_;
     bool wordWrap_;
+    TextEncoding encoding_;
 };
 
 } // namespace tsk

@@ -1,6 +1,7 @@
 #include "export/print/PrintHeader.h"
 
 #include "sjis/Cp932Codec.h"
+#include "support/BothEncodings.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,18 @@ TEST(PrintHeaderTest, SettingsLineBytes) {
                    "% 行は印刷されません。\r\n"));
     // Shift-JIS, not the UTF-8 of the source.
     EXPECT_NE(PrintHeader::SettingsLine(8, 0, 1, 1).find("\x88\xf3\x8d\xfc"), std::string::npos);
+}
+
+TEST(PrintHeaderTest, SettingsLineInTheDocumentsEncoding) {
+    const char* line = "% TAB=4\tFont=0\tCOL=1\tMargin=2\t印刷設定：表幅・フォント・段組・余白\t"
+                       "% 行は印刷されません。\r\n";
+    for (TextEncoding encoding : test::kBothEncodings) {
+        std::string bytes = PrintHeader::SettingsLine(4, 0, 1, 2, encoding);
+        EXPECT_EQ(bytes, test::inEncoding(encoding, line)) << encoding.name();
+        const std::string text = test::inEncoding(encoding, "% TAB=8 古い設定\r\n①\t髙");
+        EXPECT_EQ(PrintHeader::WithSettingsLine(text, bytes),
+                  bytes + test::inEncoding(encoding, "①\t髙"));
+    }
 }
 
 TEST(PrintHeaderTest, WithSettingsLine) {

@@ -1,5 +1,6 @@
 #include "export/print/PrintLayout.h"
 
+#include "support/BothEncodings.h"
 #include "support/FixedTextMetrics.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,9 @@ namespace {
 // unit high, so a rectangle of 10 x 3 holds three rows of ten characters.
 class PrintLayoutTest : public ::testing::Test {
 protected:
-    std::vector<PrintPage> paginate(const std::string& text, bool wrap, TextRect area,
-                                    int columns) {
-        layout_ = std::make_unique<PrintLayout>(text, metrics_, 32, wrap);
+    std::vector<PrintPage> paginate(const std::string& text, bool wrap, TextRect area, int columns,
+                                    TextEncoding encoding = {}) {
+        layout_ = std::make_unique<PrintLayout>(text, metrics_, 32, wrap, encoding);
         return layout_->Paginate(area, columns);
     }
     // The characters of each row a column prints.
@@ -111,6 +112,72 @@ TEST_F(PrintLayoutTest, LongTextsPageLikeAWholeLayout) {
     }
     EXPECT_GE(row, whole.GetLineCount() - 1);
 }
+
+// The same texts as Shift_JIS and as UTF-8 bytes print the same rows: wide
+// characters take two units, narrow ones one, and none is ever split.
+struct LayoutCase {
+    const char* name;
+    const char* text;
+    bool wrap;
+    int width;
+    int height;
+    int columns;
+    std::vector<std::vector<std::vector<std::string>>> pages; // columns of rows
+};
+
+using LayoutInEncoding = test::InEncoding<LayoutCase>;
+
+class PrintLayoutInEncodingTest : public PrintLayoutTest,
+                                  public ::testing::WithParamInterface<LayoutInEncoding> {};
+
+TEST_P(PrintLayoutInEncodingTest, PrintsTheSameRows) {
+    const auto& [c, encoding] = GetParam();
+    auto pages = paginate(test::inEncoding(encoding, c.text), c.wrap, {0, 0, c.width, c.height},
+                          c.columns, encoding);
+    std::vector<std::vector<std::vector<std::string>>> printed;
+    for (const PrintPage& page : pages) {
+        printed.emplace_back();
+        for (const PrintColumn& column : page.columns) {
+            printed.back().emplace_back();
+            for (const std::string& row : rows(column))
+                printed.back().back().push_back(encoding.toUtf8(row));
+        }
+    }
+    EXPECT_EQ(printed, c.pages);
+}
+
+const std::vector<LayoutCase> kLayoutCases = {
+    {"WideCharactersWrap",
+     "あいうえおかきくけこさ",
+     true,
+     7,
+     2,
+     1,
+     {{{"あいう", "えおか"}}, {{"きくけ", "こさ"}}}},
+    {"NarrowAndWideMixed",
+     "aあbいcうdえ\r\nｶﾀｶﾅ①髙",
+     true,
+     5,
+     4,
+     1,
+     {{{"aあb", "いcう", "dえ", "ｶﾀｶﾅ"}}, {{"①髙"}}}},
+    {"TwoColumns",
+     "漢字\r\n表示\r\nソフト\r\n能力",
+     true,
+     300,
+     2,
+     2,
+     {{{"漢字", "表示"}, {"ソフト", "能力"}}}},
+    {"CutAtTheEdgeWithoutWrap", "あいうえお\r\nか", false, 3, 1, 1, {{{"あいうえお"}}, {{"か"}}}},
+    {"BeyondShiftJis", "𠮷😀é①𠮷😀a", true, 7, 1, 1, {{{"𠮷😀é"}}, {{"①𠮷😀a"}}}},
+    {"FourByteCharactersAcrossColumns", "😀😀😀😀\r\n𠮷", true, 300, 1, 2, {{{"😀😀😀😀"}, {"𠮷"}}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PrintLayoutInEncodingTest,
+    ::testing::ValuesIn(test::inEveryEncodingThatHolds(
+        kLayoutCases, [](const LayoutCase& c) { return std::vector<std::string_view>{c.text}; })),
+    test::caseName<LayoutCase>);
 
 } // namespace
 } // namespace tsk

@@ -1,28 +1,28 @@
-#include "assist/SjisFind.h"
-
-#include "sjis/Sjis.h"
+#include "assist/TextFind.h"
 
 namespace tsk::assist {
 
-std::size_t findAt(std::string_view text, std::string_view needle, std::size_t from) {
+std::size_t findAt(std::string_view text, std::string_view needle, std::size_t from,
+                   TextEncoding encoding) {
     while (from <= text.size()) {
         std::size_t found = text.find(needle, from);
-        if (found == npos || sjis::charStart(text, found) == found)
+        if (found == npos || encoding.charStart(text, found) == found)
             return found;
         from = found + 1;
     }
     return npos;
 }
 
-int replaceAll(std::string& text, std::string_view needle, std::string_view replacement) {
-    std::size_t found = findAt(text, needle);
+int replaceAll(std::string& text, std::string_view needle, std::string_view replacement,
+               TextEncoding encoding) {
+    std::size_t found = findAt(text, needle, 0, encoding);
     if (found == npos)
         return 0;
     std::string result;
     result.reserve(text.size());
     std::size_t copied = 0;
     int count = 0;
-    for (; found != npos; found = findAt(text, needle, found + needle.size())) {
+    for (; found != npos; found = findAt(text, needle, found + needle.size(), encoding)) {
         result.append(text, copied, found - copied);
         result.append(replacement);
         copied = found + needle.size();
