@@ -1,4 +1,5 @@
-// The compile pipeline with the real TeX Live programs on a Shift-JIS document.
+// The compile pipeline with the real TeX Live programs on Shift-JIS and UTF-8
+// documents.
 #include "TexTestSupport.h"
 #include "process/PosixProcessRunner.h"
 #include "tex/LibSyncTex.h"
@@ -17,6 +18,7 @@ namespace tsk::test {
 namespace {
 
 using Names = std::vector<std::string>;
+using Environment = std::vector<std::pair<std::string, std::string>>;
 
 bool onPath(const std::string& program) {
     const char* path = std::getenv("PATH");
@@ -145,7 +147,8 @@ protected:
     std::unique_ptr<PdfOutput> pdf;
 
     void SetUp() override {
-        for (const char* program : {"platex", "pbibtex", "mendex", "dvipdfmx", "pdftotext"})
+        for (const char* program :
+             {"platex", "pbibtex", "mendex", "dvipdfmx", "pdftotext", "uplatex", "upbibtex"})
             if (!onPath(program))
                 GTEST_SKIP() << program << " is not on PATH: TeX Live or poppler-utils missing";
         settings.WriteProfileInt("Settings", "MkIdxNvr", 1);
@@ -286,6 +289,95 @@ TEST_F(CompileIntegrationTest, QuickModeRunsLessAndMakesTheSamePdf) {
     EXPECT_NE(std::find(runner.notes.begin(), runner.notes.end(),
                         "→ platex: .bbl が変わりました、.ind が変わりました"),
               runner.notes.end());
+}
+
+// The same document with a citation and an index, kept in each encoding: a
+// Shift_JIS one for platex as always, and a UTF-8 one for uplatex with what
+// JIS X 0208 lacks (𠮷, 髙, ①) and an emoji in a comment. The programs read
+// the encoding from PTEX_KANJI_ENC alone; a UTF-8 run takes upbibtex.
+TEST_F(CompileIntegrationTest, EachEncodingCompilesWithItsProgramsToAPdfThatHoldsItsText) {
+    struct Row {
+        const char* name;
+        TextEncoding encoding;
+        std::string documentBytes;
+        std::string bibBytes;
+        Names programs;
+        const char* kanji;
+        Names printed;
+    };
+    const std::string utf8Document = "% !TeX program = uplatex\n"
+                                     "\\documentclass{ujarticle}\n"
+                                     "\\usepackage{makeidx}\n"
+                                     "\\makeindex\n"
+                                     "\\begin{document}\n"
+                                     "% 絵文字 😀 もコメントなら読み飛ばされる\n"
+                                     "𠮷野家の髙橋さん①\\index{たかはし@髙橋}と"
+                                     "\\cite{taka}を参照。\n"
+                                     "\\bibliographystyle{jplain}\n"
+                                     "\\bibliography{refs}\n"
+                                     "\\printindex\n"
+                                     "\\end{document}\n";
+    const std::string utf8Bib = "@book{taka,\n  author = {髙橋 𠮷郎},\n"
+                                "  yomi = {たかはし よしろう},\n  title = {①の本},\n"
+                                "  publisher = {出版社},\n  year = {2020}\n}\n";
+    std::string sjisDocument = utf8Document.substr(utf8Document.find('\n') + 1);
+    std::string sjisBib = utf8Bib;
+    auto replaceAll = [](std::string& text, const std::string& from, const std::string& to) {
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at))
+            text.replace(at, from.size(), to);
+    };
+    for (std::string* text : {&sjisDocument, &sjisBib}) {
+        replaceAll(*text, "ujarticle", "jarticle");
+        replaceAll(*text, " 😀", "");
+        replaceAll(*text, "𠮷", "吉");
+        replaceAll(*text, "髙", "高");
+        replaceAll(*text, "①", "一");
+    }
+    const Row rows[] = {
+        {"Shift_JIS",
+         TextEncoding::ShiftJis(),
+         document(sjisDocument),
+         toShiftJis(sjisBib),
+         {"platex", "pbibtex", "mendex", "platex", "platex"},
+         "sjis",
+         {"吉野家の高橋さん一と[1]を参照。", "[1]高橋吉郎.一の本.出版社,2020.", "索引高橋,1"}},
+        {"UTF-8",
+         TextEncoding::Utf8(),
+         utf8Document,
+         utf8Bib,
+         {"uplatex", "upbibtex", "mendex", "uplatex", "uplatex"},
+         "utf8",
+         {"𠮷野家の髙橋さん①と[1]を参照。", "[1]髙橋𠮷郎.①の本.出版社,2020.", "索引髙橋,1"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::path folder = dir.path() / row.name;
+        std::filesystem::create_directory(folder);
+        host.path = (folder / "doc.tex").string();
+        host.text = row.documentBytes;
+        host.encoding = row.encoding;
+        std::ofstream(host.path, std::ios::binary) << row.documentBytes;
+        std::ofstream(folder / "refs.bib", std::ios::binary) << row.bibBytes;
+        runner.specs.clear();
+
+        ASSERT_EQ(compile(), 1) << dir.read(std::string(row.name) + "/doc.log");
+        EXPECT_EQ(runner.programs, row.programs);
+        EXPECT_TRUE(prompter.messages.empty()) << prompter.messageTexts().front();
+        for (const auto& launch : runner.specs) {
+            EXPECT_EQ(launch.environment, (Environment{{"PTEX_KANJI_ENC", row.kanji}}))
+                << launch.program;
+            EXPECT_EQ(launch.arguments.back().find("doc"), 0u) << launch.program;
+            EXPECT_EQ(launch.arguments.size(), 1u) << launch.program;
+        }
+        // The log pane gets the log as TeX wrote it, in the document's encoding.
+        EXPECT_EQ(host.logPaneTexts.back(), dir.read(std::string(row.name) + "/doc.log"));
+
+        EXPECT_EQ(quietly("/dev/null", [this] { return pdf->MakePdf(); }), 1);
+        std::string text = withoutBlanks(pdfText(row.name));
+        for (const std::string& expected : row.printed)
+            EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+        EXPECT_EQ(text.find("?"), std::string::npos) << text;
+    }
 }
 
 TEST_F(CompileIntegrationTest, TableOfContentsNeedsOneRerun) {
