@@ -187,6 +187,9 @@ protected:
         return quietly("/dev/null", [this] { return pipeline->CompileDocument(); });
     }
 
+    void expectSyncBothWays(const std::string& pdfPath, const std::string& main,
+                            const std::string& chapter);
+
     std::string pdfText(const std::string& folder = {}) {
         PosixProcessRunner plain;
         auto result =
@@ -477,41 +480,16 @@ std::optional<PdfSpot> findInPdf(const std::string& bboxXml, const std::string& 
     return std::nullopt;
 }
 
-// A two-page document in a Japanese folder with an \input file; pdftotext
-// says where each paragraph is, synctex must agree in both directions.
-TEST_F(CompileIntegrationTest, SyncTexLinksSourceLinesAndPdfPlacesBothWays) {
-    std::filesystem::path folder = dir.path() / "日本語の原稿";
-    std::filesystem::create_directory(folder);
-    std::string main = (folder / "本文.tex").string();
-    std::string chapter = (folder / "第二章.tex").string();
-    std::ofstream(main, std::ios::binary) << document("\\documentclass{jarticle}\n"
-                                                      "\\begin{document}\n"
-                                                      "一ページ目の最初の段落です。\n"
-                                                      "\n"
-                                                      "\\input{第二章}\n"
-                                                      "\\newpage\n"
-                                                      "二ページ目の上の段落です。\n"
-                                                      "\n"
-                                                      "\\vspace*{12cm}\n"
-                                                      "二ページ目の下の段落です。\n"
-                                                      "\\end{document}\n");
-    std::ofstream(chapter, std::ios::binary) << document("% 入力ファイル\n"
-                                                         "\n"
-                                                         "入力ファイルの段落です。\n");
-    host.path = main;
-    host.text = document("\\documentclass{jarticle}\n");
-    tools->setSyncTex(true);
-    ASSERT_EQ(compile(), 1) << dir.read("日本語の原稿/本文.log");
-    ASSERT_EQ(quietly("/dev/null", [this] { return pdf->MakePdf(); }), 1);
-    EXPECT_EQ(runner.specs.front().arguments, (Names{"-synctex=1", "本文"}));
-    std::string pdfPath = (folder / "本文.pdf").string();
+// Forward: each line lands on its page, at the height of its paragraph.
+// Inverse: the middle of a paragraph names its file and line.
+void CompileIntegrationTest::expectSyncBothWays(const std::string& pdfPath, const std::string& main,
+                                                const std::string& chapter) {
     PosixProcessRunner plain;
     std::string boxes =
         plain.runHidden({"pdftotext", {"-bbox", pdfPath, "-"}, {}, {}}, std::chrono::seconds(30))
             .standardOutput;
     LibSyncTex sync(pdfPath);
 
-    // Forward: each line lands on its page, at the height of its paragraph.
     struct Forward {
         std::string file;
         int line;
@@ -530,7 +508,6 @@ TEST_F(CompileIntegrationTest, SyncTexLinksSourceLinesAndPdfPlacesBothWays) {
     }
     EXPECT_EQ(findInPdf(boxes, "二ページ目の下の段落")->page, 2);
 
-    // Inverse: the middle of a paragraph on page 1 names its file and line.
     struct Inverse {
         const char* paragraph;
         std::string file;
@@ -549,6 +526,68 @@ TEST_F(CompileIntegrationTest, SyncTexLinksSourceLinesAndPdfPlacesBothWays) {
         EXPECT_EQ(source->line, inverse.line);
     }
     EXPECT_FALSE(sync.pdfSpot(dir.file("other.tex"), 3));
+}
+
+// A two-page document in a Japanese folder with an \input file, in each
+// encoding with its engine (the UTF-8 one with characters Shift_JIS lacks);
+// pdftotext says where each paragraph is, synctex must agree in both
+// directions.
+TEST_F(CompileIntegrationTest, SyncTexLinksSourceLinesAndPdfPlacesBothWays) {
+    struct Row {
+        const char* folder;
+        const char* main;
+        const char* compiler;
+        const char* documentClass;
+        const char* extra; // text before each paragraph
+        TextEncoding encoding;
+        std::string encode(const std::string& utf8) const {
+            return encoding.isUtf8() ? utf8 : document(utf8);
+        }
+    };
+    const Row rows[] = {
+        {"日本語の原稿", "本文", "platex", "jarticle", "", TextEncoding::ShiftJis()},
+        {"資料", "論文", "uplatex", "ujarticle", "𠮷髙①", TextEncoding::Utf8()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.compiler);
+        host.encoding = row.encoding;
+        settings.WriteProfileString("Settings", "TeX", std::string(row.compiler));
+        build();
+        std::filesystem::path folder = dir.path() / row.folder;
+        std::filesystem::create_directory(folder);
+        std::string main = (folder / (std::string(row.main) + ".tex")).string();
+        std::string chapter = (folder / "第二章.tex").string();
+        std::string extra = row.extra;
+        std::ofstream(main, std::ios::binary)
+            << row.encode("\\documentclass{" + std::string(row.documentClass) +
+                          "}\n"
+                          "\\begin{document}\n" +
+                          extra +
+                          "一ページ目の最初の段落です。\n"
+                          "\n"
+                          "\\input{第二章}\n"
+                          "\\newpage\n" +
+                          extra +
+                          "二ページ目の上の段落です。\n"
+                          "\n"
+                          "\\vspace*{12cm}\n" +
+                          extra +
+                          "二ページ目の下の段落です。\n"
+                          "\\end{document}\n");
+        std::ofstream(chapter, std::ios::binary)
+            << row.encode("% 入力ファイル\n"
+                          "\n" +
+                          extra + "入力ファイルの段落です。\n");
+        host.path = main;
+        host.text = row.encode("\\documentclass{jarticle}\n");
+        tools->setSyncTex(true);
+        runner.specs.clear();
+        ASSERT_EQ(compile(), 1) << dir.read(std::string(row.folder) + "/" + row.main + ".log");
+        ASSERT_EQ(quietly("/dev/null", [this] { return pdf->MakePdf(); }), 1);
+        EXPECT_EQ(runner.specs.front().arguments, (Names{"-synctex=1", row.main}));
+        std::string pdfPath = (folder / (std::string(row.main) + ".pdf")).string();
+        expectSyncBothWays(pdfPath, main, chapter);
+    }
 }
 
 } // namespace
