@@ -147,15 +147,16 @@ private slots:
         QCOMPARE(caretLine(frame.view()), 6);
     }
 
-    // The UTF-8 twin: uplatex reads the document as UTF-8 with characters
-    // Shift_JIS lacks; its UTF-8 log reaches the console, the log pane and the
-    // list as it is, and the jump lands on the error's line.
+    // The UTF-8 twin: the first line chooses uplatex, which reads the document
+    // as UTF-8 with characters Shift_JIS lacks; its UTF-8 log reaches the
+    // console, the log pane and the list as it is, and the jump lands on the
+    // error's line.
     void utf8CompileListsTheErrorAndJumpsToItsLine() {
         if (texLiveMissing() || QStandardPaths::findExecutable(QStringLiteral("uplatex")).isEmpty())
             QSKIP("TeX Live (uplatex) is not installed");
-        const std::string lines[] = {"% !TeX program = uplatex", "\\documentclass{ujarticle}",
-                                     "\\begin{document}",        "% 😀 のコメント",
-                                     "𠮷野家の髙橋さん①。",      "髙橋 \\undefinedmacro ①",
+        const std::string lines[] = {"% uplatex.exe",       "\\documentclass{ujarticle}",
+                                     "\\begin{document}",   "% 😀 のコメント",
+                                     "𠮷野家の髙橋さん①。", "髙橋 \\undefinedmacro ①",
                                      "\\end{document}"};
         std::string lf, crlf;
         for (const std::string& line : lines) {
