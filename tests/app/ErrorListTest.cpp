@@ -7,6 +7,7 @@
 #include "errors/ErrorListPane.h"
 #include "outline/OutlineController.h"
 #include "outline/OutlinePane.h"
+#include "panes/PaneSplitter.h"
 #include "settings/SettingsStore.h"
 #include "tex/ConsolePane.h"
 
@@ -14,6 +15,7 @@
 #include <QDockWidget>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -143,6 +145,59 @@ private slots:
         QTest::keyClick(&list->pane(), Qt::Key_Return);
         QTRY_COMPARE(app->document().GetPathName(), pathOf(master));
         QCOMPARE(caretLine(frame.view()), 6);
+    }
+
+    // The UTF-8 twin: the first line chooses uplatex, which reads the document
+    // as UTF-8 with characters Shift_JIS lacks; its UTF-8 log reaches the
+    // console, the log pane and the list as it is, and the jump lands on the
+    // error's line.
+    void utf8CompileListsTheErrorAndJumpsToItsLine() {
+        if (texLiveMissing() || QStandardPaths::findExecutable(QStringLiteral("uplatex")).isEmpty())
+            QSKIP("TeX Live (uplatex) is not installed");
+        const std::string lines[] = {"% uplatex.exe",       "\\documentclass{ujarticle}",
+                                     "\\begin{document}",   "% 😀 のコメント",
+                                     "𠮷野家の髙橋さん①。", "髙橋 \\undefinedmacro ①",
+                                     "\\end{document}"};
+        std::string lf, crlf;
+        for (const std::string& line : lines) {
+            lf += line + "\n";
+            crlf += line + "\r\n";
+        }
+        QDir(dir_.path()).mkdir(QStringLiteral("資料"));
+        QString file = path(QStringLiteral("資料/論文.tex"));
+        writeFile(file, "\\documentclass{ujarticle}\n");
+        writeFile(path(QStringLiteral("資料/論文.log")), "This is e-upTeX\n");
+        auto app = start(file);
+        QVERIFY(app);
+        tsk::MainFrame& frame = app->frame();
+        // The document as a UTF-8 file opens: its own bytes, CR LF inside.
+        writeFile(file, QByteArray::fromStdString(lf));
+        app->document().SetTextEncoding(tsk::TextEncoding::Utf8());
+        frame.view().setDocumentText(crlf);
+        app->document().SetModifiedFlag(false);
+        QTest::keyClick(&frame.view(), Qt::Key_K, Qt::ControlModifier);
+        tsk::EditorView* log = tsk::PaneSplitter::of(frame)->logPane();
+        QVERIFY(log);
+
+        auto* console = frame.findChild<tsk::ConsolePane*>();
+        PromptAnswerer answerer(*console);
+        frame.action("TexCompile")->trigger();
+        auto* list = frame.findChild<tsk::ErrorListController*>();
+        QTRY_VERIFY(!list->entries().empty());
+        const tsk::LogEntry& first = list->entries().front();
+        QCOMPARE(first.file, pathOf(file));
+        QCOMPARE(first.line, 6);
+        QCOMPARE(first.message, std::string("Undefined control sequence."));
+        QVERIFY(console->outputText().contains(QStringLiteral("l.6 髙橋 \\undefinedmacro")));
+        QTRY_VERIFY(log->control().Text().find("l.6 髙橋 \\undefinedmacro") != std::string::npos);
+        QVERIFY(log->control().encoding().isUtf8());
+
+        frame.view().setFocus();
+        QTest::keyClick(&frame.view(), Qt::Key_F8);
+        tsk::TextControl& control = frame.view().control();
+        QCOMPARE(caretLine(frame.view()), 6);
+        QCOMPARE(std::size_t(control.ActiveOffset()), crlf.find("髙橋 \\undefinedmacro"));
+        QCOMPARE(control.Text(), crlf);
     }
 
     void nextErrorWithoutMessagesSaysSo() {

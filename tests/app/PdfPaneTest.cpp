@@ -41,6 +41,23 @@ constexpr const char* kChapter = "% 入力ファイル\n"
                                  "\n"
                                  "入力ファイルの段落です。\n";
 
+// The UTF-8 twin for uplatex, with characters Shift_JIS lacks; the \input
+// file is plain ASCII, so that it opens alike however UTF-8 files open.
+constexpr const char* kUtf8Main = "\\documentclass{ujarticle}\n"
+                                  "\\begin{document}\n"
+                                  "一ページ目の段落です。𠮷\n"
+                                  "\n"
+                                  "\\input{第二章}\n"
+                                  "\\newpage\n"
+                                  "二ページ目の段落です。髙①\n"
+                                  "\\newpage\n"
+                                  "三ページ目の段落です。😀\n"
+                                  "\\end{document}\n";
+
+constexpr const char* kAsciiChapter = "% input file\n"
+                                      "\n"
+                                      "The paragraph of the input file.\n";
+
 } // namespace
 
 class PdfPaneTest : public QObject {
@@ -91,18 +108,42 @@ private:
         return main;
     }
 
+    // The UTF-8 sample for uplatex in a folder of its own; the document opens
+    // as plain ASCII and then takes its UTF-8 text, as a UTF-8 file opens.
+    QString writeUtf8Sample() {
+        QDir(dir_.path()).mkdir(QStringLiteral("資料"));
+        writeFile(path(QStringLiteral("資料/第二章.tex")), kAsciiChapter);
+        QString main = path(QStringLiteral("資料/論文.tex"));
+        writeFile(main, "\\documentclass{ujarticle}\n");
+        tsk::SettingsStore store(QFile::encodeName(settingsFile()).toStdString());
+        store.WriteProfileString("Settings", "TeX", std::string("uplatex"));
+        return main;
+    }
+
+    static void holdUtf8(tsk::TsumikageApp& app, const QString& main) {
+        writeFile(main, kUtf8Main);
+        std::string crlf;
+        for (const char* c = kUtf8Main; *c; ++c)
+            crlf += *c == '\n' ? std::string("\r\n") : std::string(1, *c);
+        app.document().SetTextEncoding(tsk::TextEncoding::Utf8());
+        app.frame().view().setDocumentText(crlf);
+        app.document().SetModifiedFlag(false);
+    }
+
     // The sample with the pane on, after TeX-PDF (Ctrl+D); nothing when it
     // did not end in the pane.
-    std::unique_ptr<tsk::TsumikageApp> startCompiled() {
-        QString main = writeSample();
+    std::unique_ptr<tsk::TsumikageApp> startCompiled(bool utf8 = false) {
+        QString main = utf8 ? writeUtf8Sample() : writeSample();
         writeSetting("PdfPane", 1);
         writeSetting("PdfNeShow", 1);
         auto app = start(main);
         if (!app)
             return nullptr;
+        if (utf8)
+            holdUtf8(*app, main);
         QTest::keyClick(&app->frame().view(), Qt::Key_D, Qt::ControlModifier);
-        bool compiled = QFile::exists(path(QStringLiteral("日本語の原稿/本文.synctex.gz"))) &&
-                        pane(*app).pageCount() == 3;
+        QString sync = main.left(main.size() - 4) + QStringLiteral(".synctex.gz");
+        bool compiled = QFile::exists(sync) && pane(*app).pageCount() == 3;
         return compiled ? std::move(app) : nullptr;
     }
 
@@ -203,10 +244,20 @@ private slots:
         QCOMPARE(shown.shownFile(), path(QStringLiteral("日本語の原稿/本文.pdf")));
     }
 
+    void showInPdfAndBackToTheSource_data() {
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("Shift_JIS") << false << QStringLiteral("日本語の原稿/本文");
+        QTest::newRow("UTF-8") << true << QStringLiteral("資料/論文");
+    }
+
     void showInPdfAndBackToTheSource() {
-        if (texLiveMissing())
-            QSKIP("TeX Live (platex, dvipdfmx) is not installed");
-        auto app = startCompiled();
+        QFETCH(bool, utf8);
+        QFETCH(QString, folder);
+        bool uplatexMissing = QStandardPaths::findExecutable(QStringLiteral("uplatex")).isEmpty();
+        if (texLiveMissing() || (utf8 && uplatexMissing))
+            QSKIP("TeX Live (platex, uplatex, dvipdfmx) is not installed");
+        auto app = startCompiled(utf8);
         QVERIFY(app);
         tsk::EditorView& view = app->frame().view();
         tsk::PdfPageView& pages = pane(*app).view();
@@ -226,9 +277,10 @@ private slots:
 
         // Inverse: Ctrl+click on the \input file's paragraph opens that file
         // with the caret on its line.
-        QString chapter = path(QStringLiteral("日本語の原稿/第二章.tex"));
+        QString chapter =
+            path(folder.section(QLatin1Char('/'), 0, 0) + QStringLiteral("/第二章.tex"));
         tsk::LibSyncTex sync(
-            QFile::encodeName(path(QStringLiteral("日本語の原稿/本文.pdf"))).toStdString());
+            QFile::encodeName(path(folder + QStringLiteral(".pdf"))).toStdString());
         auto spot = sync.pdfSpot(QFile::encodeName(chapter).toStdString(), 3);
         QVERIFY(spot);
         QCOMPARE(spot->page, 1);

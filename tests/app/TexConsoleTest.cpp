@@ -83,6 +83,30 @@ private slots:
         QCOMPARE(decoder.flush(), QString(QChar(tsk::Cp932Codec::kReplacement)));
     }
 
+    // A UTF-8 run stays UTF-8 past a stray byte; any other run turns to
+    // CP932 there, as before.
+    void decoderOfAUtf8RunStaysUtf8() {
+        const std::string stray = "l.3 \xff ";
+        const QByteArray after = QStringLiteral("𠮷髙①").toUtf8();
+        struct Row {
+            bool utf8Run;
+            QString first;
+            bool afterReadsAsUtf8;
+        };
+        for (const Row& row : {Row{true, QStringLiteral("l.3 \uFFFD "), true},
+                               Row{false, QStringLiteral("l.3 \uFFFD "), false}}) {
+            tsk::ConsoleDecoder decoder(row.utf8Run);
+            QString text = decoder.decode(stray);
+            // 𠮷 split after its first two bytes waits for the rest.
+            text += decoder.decode(std::string_view(after.constData(), 2));
+            if (row.utf8Run)
+                QCOMPARE(text, row.first);
+            text += decoder.decode(std::string_view(after.constData() + 2, after.size() - 2));
+            text += decoder.flush();
+            QCOMPARE(text.endsWith(QStringLiteral("𠮷髙①")), row.afterReadsAsUtf8);
+        }
+    }
+
     void runsWithOutputAndInputInThePane() {
         tsk::ConsolePane pane(false);
         tsk::PosixProcessRunner posix;
@@ -105,6 +129,20 @@ private slots:
         QCOMPARE(states, (std::vector<bool>{true, false}));
         QVERIFY(!pane.inputLine()->isEnabled());
         QVERIFY(!pane.stopButton()->isEnabled());
+    }
+
+    // The run's PTEX_KANJI_ENC tells the pane how to read its output.
+    void aUtf8RunShowsItsTextPastAStrayByte() {
+        for (const char* kanji : {"utf8", "sjis"}) {
+            tsk::ConsolePane pane(false);
+            tsk::PosixProcessRunner posix;
+            tsk::ConsoleProcessRunner runner(pane, posix, false);
+            tsk::ProcessSpec launch = shell("printf 'a\\377b \\360\\240\\256\\267\\n'");
+            launch.environment = {{"PTEX_KANJI_ENC", kanji}};
+            QCOMPARE(runner.runAndWait(launch), 0);
+            bool utf8 = std::string(kanji) == "utf8";
+            QCOMPARE(pane.outputText().contains(QStringLiteral("a\uFFFDb 𠮷")), utf8);
+        }
     }
 
     void programThatCannotStart() {

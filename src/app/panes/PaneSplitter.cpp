@@ -7,7 +7,7 @@
 #include "frame/MainFrame.h"
 #include "panes/LineJumpDialog.h"
 #include "settings/SettingsStore.h"
-#include "tex/EncodingController.h"
+#include "tex/LogPaneText.h"
 #include "view/EditorView.h"
 #include "view/LineCountOverride.h"
 #include "view/LineJump.h"
@@ -16,7 +16,6 @@
 #include <climits>
 #include <fstream>
 #include <iterator>
-#include <optional>
 
 namespace tsk {
 
@@ -304,14 +303,8 @@ void PaneSplitter::showLog(const std::string& text) {
     setLogText(text);
 }
 
-// A log written in another encoding (platex run with -kanji=utf8, say) is
-// shown converted; the file itself stays as it is.
 void PaneSplitter::setLogText(const std::string& text) {
-    CompileTarget target = compileTarget();
-    std::optional<std::string> converted;
-    if (auto* encoding = frame_.findChild<EncodingController*>())
-        converted = encoding->converter().ConvertLogFile(target.file(target.extension), text);
-    other_->setDocumentText(converted.value_or(text));
+    LogPaneText(frame_).show(*other_, text, compileTarget());
 }
 
 CompileTarget PaneSplitter::compileTarget() const {

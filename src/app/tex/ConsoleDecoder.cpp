@@ -58,6 +58,17 @@ std::size_t cp932Prefix(std::string_view bytes) {
     return bytes.size();
 }
 
+// Where a character at the end that still waits for its other bytes starts;
+// the size when none waits.
+std::size_t cutCharacterStart(std::string_view bytes) {
+    std::size_t from = bytes.size() - std::min<std::size_t>(bytes.size(), 3);
+    for (std::size_t at = bytes.size(); at > from; --at) {
+        if ((static_cast<unsigned char>(bytes[at - 1]) & 0xC0) != 0x80)
+            return utf8Prefix(bytes.substr(at - 1)) == 0 ? at - 1 : bytes.size();
+    }
+    return bytes.size();
+}
+
 } // namespace
 
 QString ConsoleDecoder::decode(std::string_view bytes) {
@@ -66,6 +77,8 @@ QString ConsoleDecoder::decode(std::string_view bytes) {
         std::size_t whole = utf8Prefix(pending_);
         if (whole != kInvalid)
             return take(whole);
+        if (utf8Run_)
+            return take(cutCharacterStart(pending_));
         cp932_ = true;
     }
     return take(cp932Prefix(pending_));

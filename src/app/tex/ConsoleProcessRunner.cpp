@@ -33,6 +33,14 @@ QString commandText(const ProcessSpec& launch) {
     return text;
 }
 
+// The TeX programs of a UTF-8 document run with PTEX_KANJI_ENC=utf8.
+bool readsUtf8(const ProcessSpec& launch) {
+    for (const auto& [name, value] : launch.environment)
+        if (name == "PTEX_KANJI_ENC")
+            return value == "utf8";
+    return false;
+}
+
 } // namespace
 
 ConsoleProcessRunner::ConsoleProcessRunner(ConsolePane& pane, ProcessRunner& other, bool english)
@@ -64,13 +72,13 @@ int ConsoleProcessRunner::runAndWait(const ProcessSpec& launch) {
                 .arg(QString::fromLocal8Bit(std::strerror(child.startError()))));
         return -1;
     }
+    decoder_ = ConsoleDecoder(readsUtf8(launch));
     return waitForEnd(child);
 }
 
 int ConsoleProcessRunner::waitForEnd(ChildProcess& child) {
     child_ = &child;
     stage_ = StopStage::Running;
-    decoder_ = ConsoleDecoder();
     QEventLoop loop;
 
     QSocketNotifier output(child.outputFd(), QSocketNotifier::Read);

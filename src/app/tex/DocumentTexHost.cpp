@@ -51,6 +51,10 @@ std::string DocumentTexHost::encodingTag() const {
     return EncodingTags::process().current;
 }
 
+TextEncoding DocumentTexHost::textEncoding() const {
+    return frame_.document().textEncoding();
+}
+
 CompileTarget DocumentTexHost::compileTarget() const {
     return CompileTarget::forDocument(documentPath(), frame_.settings());
 }

@@ -18,6 +18,7 @@ public:
     void setDocumentFileTime(std::int64_t seconds) override;
     std::string documentText() const override;
     std::string encodingTag() const override;
+    TextEncoding textEncoding() const override;
     CompileTarget compileTarget() const override;
 
     bool hasLogPane() const override;

@@ -131,7 +131,11 @@ void TexToolsController::registerToolCommands() {
             CompileTarget::forDocument(frame_.document().GetPathName(), frame_.settings()).folder);
     });
     add(
-        "SearchWeb", [this] { aux_.SearchWeb(frame_.activeView().control().GetSelText()); },
+        "SearchWeb",
+        [this] {
+            TextControl& control = frame_.activeView().control();
+            aux_.SearchWeb(control.GetSelText(), control.encoding());
+        },
         [this](CommandState& state) { state.enabled = hasSelection(); });
 }
 

@@ -6,7 +6,6 @@
 #include "process/ProgramSearch.h"
 #include "prompt/Prompter.h"
 #include "settings/SettingsStore.h"
-#include "sjis/Cp932Codec.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -65,9 +64,9 @@ std::string AuxTools::DefaultTerminal() {
     return "xterm";
 }
 
-std::string AuxTools::SearchUrl(std::string_view host, std::string_view sjisQuery) {
-    return "https://" + std::string(host) +
-           "/search?q=" + percentEncoded(Cp932Codec::instance().toUtf8(sjisQuery));
+std::string AuxTools::SearchUrl(std::string_view host, std::string_view query,
+                                TextEncoding encoding) {
+    return "https://" + std::string(host) + "/search?q=" + percentEncoded(encoding.toUtf8(query));
 }
 
 void AuxTools::LaunchWinTpic(const std::string& documentFolder) {
@@ -150,9 +149,10 @@ void AuxTools::OpenCommandPrompt(const std::string& compileFolder) {
     runner_.startDetached({terminal_, {}, compileFolder, {}});
 }
 
-void AuxTools::SearchWeb(std::string_view sjisSelection) {
-    const std::string url = SearchUrl(
-        settings_.GetProfileString("Settings", "SearchHost", "www.google.com"), sjisSelection);
+void AuxTools::SearchWeb(std::string_view selection, TextEncoding encoding) {
+    const std::string url =
+        SearchUrl(settings_.GetProfileString("Settings", "SearchHost", "www.google.com"), selection,
+                  encoding);
     if (runner_.shellOpen(url) > kShellOpenFailed)
         return;
     if (runner_.startDetached({"firefox", {url}, {}, {}}))

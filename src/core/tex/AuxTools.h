@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/TextEncoding.h"
+
 #include <string>
 #include <string_view>
 
@@ -23,15 +25,16 @@ public:
 
     // x-terminal-emulator when there is one, else xterm.
     static std::string DefaultTerminal();
-    // The search address for a selection in Shift-JIS: the query is its UTF-8
-    // form percent-encoded, so blanks, quotes, "&", "#" and line breaks stay
-    // part of it.
-    static std::string SearchUrl(std::string_view host, std::string_view sjisQuery);
+    // The search address for a selection in the document's encoding: the
+    // query is its UTF-8 form percent-encoded, so blanks, quotes, "&", "#" and
+    // line breaks stay part of it.
+    static std::string SearchUrl(std::string_view host, std::string_view query,
+                                 TextEncoding encoding = TextEncoding::ShiftJis());
 
     void LaunchWinTpic(const std::string& documentFolder);
     void RunSpellCheck(Document& document);
     void OpenCommandPrompt(const std::string& compileFolder);
-    void SearchWeb(std::string_view sjisSelection);
+    void SearchWeb(std::string_view selection, TextEncoding encoding = TextEncoding::ShiftJis());
 
     bool usDictionary() const { return m_nSplDic == 1; }
     bool showsDescription() const { return m_nSpell == 1; }

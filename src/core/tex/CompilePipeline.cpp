@@ -114,7 +114,7 @@ int CompilePipeline::CompileDocument() {
             host_.setDocumentFileTime(static_cast<std::int64_t>(status.st_mtime));
     }
     CompileTarget target = host_.compileTarget();
-    tools_.setRunTarget(target, KanjiEncoding::forFile(target.path(), host_.encodingTag()));
+    tools_.setRunTarget(target, KanjiEncoding::forCompile(target, host_));
     if (host_.isModified())
         return refreshLogPane(0);
     if (!startTarget(target))

@@ -1,5 +1,7 @@
 #include "tex/KanjiEncoding.h"
 
+#include "tex/TexHost.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -50,6 +52,11 @@ bool isEuc(std::string_view bytes) {
     return true;
 }
 
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 bool hasHighByte(std::string_view bytes) {
     for (char c : bytes)
         if (static_cast<unsigned char>(c) >= 0x80)
@@ -86,12 +93,25 @@ std::string KanjiEncoding::fromTag(const std::string& tag) {
 }
 
 std::string KanjiEncoding::forFile(const std::string& path, const std::string& tag) {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::string encoding = detect(bytes);
+    std::string encoding = detect(readFile(path));
     if (encoding.empty())
         encoding = fromTag(tag);
     return encoding.empty() ? "sjis" : encoding;
+}
+
+std::string KanjiEncoding::forCompile(const std::string& targetPath,
+                                      const std::string& documentPath, TextEncoding document,
+                                      const std::string& tag) {
+    if (!document.isUtf8())
+        return forFile(targetPath, tag);
+    if (targetPath == documentPath)
+        return "utf8";
+    std::string encoding = detect(readFile(targetPath));
+    return encoding.empty() ? "utf8" : encoding;
+}
+
+std::string KanjiEncoding::forCompile(const CompileTarget& target, const TexHost& host) {
+    return forCompile(target.path(), host.documentPath(), host.textEncoding(), host.encodingTag());
 }
 
 } // namespace tsk

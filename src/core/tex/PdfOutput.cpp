@@ -72,7 +72,7 @@ void PdfOutput::offerChooser() {
 int PdfOutput::convert() {
     std::string option = PaperSizes::option(pdfSizeNo_);
     CompileTarget target = host_.compileTarget();
-    tools_.setRunTarget(target, KanjiEncoding::forFile(target.path(), host_.encodingTag()));
+    tools_.setRunTarget(target, KanjiEncoding::forCompile(target, host_));
     int exit = tools_.FindDviPdf(option);
     if (exit == -1 || tools_.stopped())
         return 0;

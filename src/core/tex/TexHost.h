@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tex/CompileTarget.h"
+#include "text/TextEncoding.h"
 
 #include <cstdint>
 #include <string>
@@ -23,10 +24,12 @@ public:
     virtual std::string documentPath() const = 0;
     // The last known modification time of the document's file, whole seconds.
     virtual void setDocumentFileTime(std::int64_t seconds) = 0;
-    // The editing view's whole text (Shift-JIS bytes).
+    // The editing view's whole text, in the document's encoding.
     virtual std::string documentText() const = 0;
     // The encoding the document came in (empty when unknown).
     virtual std::string encodingTag() const = 0;
+    // How the document's bytes are held: Shift_JIS or UTF-8.
+    virtual TextEncoding textEncoding() const = 0;
     virtual CompileTarget compileTarget() const = 0;
 
     // The read-only log pane beside the editing view, if one is shown.

@@ -1,7 +1,9 @@
 #include "tex/TexLogParser.h"
 
 #include "tex/LogText.h"
+#include "text/Utf8.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace tsk {
@@ -19,6 +21,15 @@ constexpr std::size_t kErrorContextLines = 25;
 // How many lines a message or a file name may run on for.
 constexpr std::size_t kMessageLines = 20;
 constexpr std::size_t kFileNameLines = 3;
+
+// TeX breaks a log line where the next character no longer fits in
+// kLogLineWidth bytes; a character of several bytes (upLaTeX's UTF-8) moves
+// whole to the next line, so the broken line may be a byte or three short.
+bool brokenBefore(const std::string& line, const std::string& next) {
+    std::size_t first =
+        next.empty() ? 1 : std::max<std::size_t>(1, utf8::wellFormedLength(next, 0));
+    return line.size() <= kLogLineWidth && line.size() + first > kLogLineWidth;
+}
 
 int numberAfter(const std::string& text, std::string_view marker) {
     auto at = text.find(marker);
@@ -205,7 +216,7 @@ LogEntries TexLogParser::parse(const std::string& log) const {
             std::size_t j = here + 1;
             for (; j < scan.lines.size() && j <= here + kMessageLines && !scan.lines[j].empty();
                  ++j) {
-                bool broken = scan.lines[j - 1].size() == kLogLineWidth;
+                bool broken = brokenBefore(scan.lines[j - 1], scan.lines[j]);
                 message += (broken ? "" : " ") + withoutPackagePrefix(scan.lines[j]);
             }
             LogEntryKind kind =

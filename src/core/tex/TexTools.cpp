@@ -27,6 +27,10 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+std::string fileNameOf(const std::string& path) {
+    return path.substr(folderOf(path).size());
+}
+
 } // namespace
 
 // What differs between the BibTeX and the MakeIndex runs.
@@ -168,9 +172,31 @@ bool TexTools::FindTeXCompiler() {
     return false;
 }
 
+// pBibTeX holds Japanese in EUC-JP: what JIS X 0208 lacks (𠮷, 髙, ①) comes
+// out as ^^ bytes or is dropped. A UTF-8 run of upLaTeX takes upBibTeX from
+// the same folder instead; empty when the program has no such twin.
+std::string TexTools::utf8Twin(const std::string& program) const {
+    if (kanjiEncoding_ != "utf8" || !fileNameOf(compiler()).starts_with("up") ||
+        fileNameOf(program) != "pbibtex")
+        return {};
+    return folderOf(program) + "upbibtex";
+}
+
+// The twin when it starts, else the program itself; the settings keep the
+// program.
+int TexTools::runAux(const std::string& program, const std::vector<std::string>& arguments) {
+    std::string twin = utf8Twin(program);
+    if (!twin.empty()) {
+        int result = run(twin, arguments);
+        if (result != -1)
+            return result;
+    }
+    return run(program, arguments);
+}
+
 bool TexTools::runAuxTool(const AuxTool& tool, const std::vector<std::string>& arguments) {
     std::string& value = values_.*tool.value;
-    int result = run(value, arguments);
+    int result = runAux(value, arguments);
     if (result == 0)
         return true;
     if (stopped())
@@ -182,7 +208,7 @@ bool TexTools::runAuxTool(const AuxTool& tool, const std::vector<std::string>& a
     value = contains(values_.tex, "platex") ? tool.platexFallback : tool.otherFallback;
     for (std::size_t i = 0; i < knownFolders_.size(); ++i) {
         std::string candidate = knownFolders_[i] + value;
-        result = run(candidate, arguments);
+        result = runAux(candidate, arguments);
         if (result == -1)
             continue;
         if (result == 0) {
@@ -196,7 +222,7 @@ bool TexTools::runAuxTool(const AuxTool& tool, const std::vector<std::string>& a
         return false;
     }
     say(tool.cannotStart);
-    if ((this->*tool.chooser)() && run(value, arguments) == 0)
+    if ((this->*tool.chooser)() && runAux(value, arguments) == 0)
         return true;
     if (!stopped())
         sayFailure(tool, tool.error);

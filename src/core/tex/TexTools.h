@@ -30,7 +30,8 @@ struct TexToolValues {
 // Where the TeX programs are and how they are chosen; runs BibTeX and
 // MakeIndex with their fallbacks. Every program runs in the folder of the
 // current run target, with the target's base name as last argument and
-// PTEX_KANJI_ENC in its environment.
+// PTEX_KANJI_ENC in its environment: that alone tells platex, uplatex,
+// pbibtex, upbibtex and mendex how the files are encoded, "utf8" included.
 class TexTools {
 public:
     static constexpr const char* kDefaultTeX = "platex";
@@ -104,6 +105,8 @@ private:
     std::vector<std::string> compilerArguments() const;
     std::vector<std::string> dviPdfArguments(const std::string& option) const;
     bool runAuxTool(const AuxTool& tool, const std::vector<std::string>& arguments);
+    int runAux(const std::string& program, const std::vector<std::string>& arguments);
+    std::string utf8Twin(const std::string& program) const;
     bool chooseProgram(const TexMessage& question, const char* key, const char* defaultValue,
                        std::string TexToolValues::*value);
     std::optional<std::string> chooseExecutable(const std::string& folder);

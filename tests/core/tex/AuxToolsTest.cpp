@@ -168,6 +168,9 @@ TEST_F(AuxToolsTest, WinTpicAndTheCommandPrompt) {
 TEST_F(AuxToolsTest, SearchUrlEncodesTheWholeSelection) {
     EXPECT_EQ(AuxTools::SearchUrl("www.google.com", "a b\"c&d#e\r\nf\x93\xfa"),
               "https://www.google.com/search?q=a%20b%22c%26d%23e%0D%0Af%E6%97%A5");
+    // A UTF-8 selection goes as it is, characters Shift_JIS lacks included.
+    EXPECT_EQ(AuxTools::SearchUrl("www.google.com", "日 𠮷", TextEncoding::Utf8()),
+              "https://www.google.com/search?q=%E6%97%A5%20%F0%A0%AE%B7");
     settings.WriteProfileString("Settings", "SearchHost", std::string("search.example"));
     runner.onShellOpen = [](const std::string&) { return 2; };
     runner.onDetached = [](const ProcessSpec& launch) { return launch.program != "firefox"; };

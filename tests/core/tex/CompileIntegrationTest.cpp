@@ -1,4 +1,5 @@
-// The compile pipeline with the real TeX Live programs on a Shift-JIS document.
+// The compile pipeline with the real TeX Live programs on Shift-JIS and UTF-8
+// documents.
 #include "TexTestSupport.h"
 #include "process/PosixProcessRunner.h"
 #include "tex/LibSyncTex.h"
@@ -17,6 +18,7 @@ namespace tsk::test {
 namespace {
 
 using Names = std::vector<std::string>;
+using Environment = std::vector<std::pair<std::string, std::string>>;
 
 bool onPath(const std::string& program) {
     const char* path = std::getenv("PATH");
@@ -145,7 +147,8 @@ protected:
     std::unique_ptr<PdfOutput> pdf;
 
     void SetUp() override {
-        for (const char* program : {"platex", "pbibtex", "mendex", "dvipdfmx", "pdftotext"})
+        for (const char* program :
+             {"platex", "pbibtex", "mendex", "dvipdfmx", "pdftotext", "uplatex", "upbibtex"})
             if (!onPath(program))
                 GTEST_SKIP() << program << " is not on PATH: TeX Live or poppler-utils missing";
         settings.WriteProfileInt("Settings", "MkIdxNvr", 1);
@@ -183,6 +186,9 @@ protected:
         runner.programs.clear();
         return quietly("/dev/null", [this] { return pipeline->CompileDocument(); });
     }
+
+    void expectSyncBothWays(const std::string& pdfPath, const std::string& main,
+                            const std::string& chapter);
 
     std::string pdfText(const std::string& folder = {}) {
         PosixProcessRunner plain;
@@ -288,6 +294,95 @@ TEST_F(CompileIntegrationTest, QuickModeRunsLessAndMakesTheSamePdf) {
               runner.notes.end());
 }
 
+// The same document with a citation and an index, kept in each encoding: a
+// Shift_JIS one for platex as always, and a UTF-8 one for uplatex with what
+// JIS X 0208 lacks (𠮷, 髙, ①) and an emoji in a comment. The programs read
+// the encoding from PTEX_KANJI_ENC alone; a UTF-8 run takes upbibtex.
+TEST_F(CompileIntegrationTest, EachEncodingCompilesWithItsProgramsToAPdfThatHoldsItsText) {
+    struct Row {
+        const char* name;
+        TextEncoding encoding;
+        std::string documentBytes;
+        std::string bibBytes;
+        Names programs;
+        const char* kanji;
+        Names printed;
+    };
+    const std::string utf8Document = "% !TeX program = uplatex\n"
+                                     "\\documentclass{ujarticle}\n"
+                                     "\\usepackage{makeidx}\n"
+                                     "\\makeindex\n"
+                                     "\\begin{document}\n"
+                                     "% 絵文字 😀 もコメントなら読み飛ばされる\n"
+                                     "𠮷野家の髙橋さん①\\index{たかはし@髙橋}と"
+                                     "\\cite{taka}を参照。\n"
+                                     "\\bibliographystyle{jplain}\n"
+                                     "\\bibliography{refs}\n"
+                                     "\\printindex\n"
+                                     "\\end{document}\n";
+    const std::string utf8Bib = "@book{taka,\n  author = {髙橋 𠮷郎},\n"
+                                "  yomi = {たかはし よしろう},\n  title = {①の本},\n"
+                                "  publisher = {出版社},\n  year = {2020}\n}\n";
+    std::string sjisDocument = utf8Document.substr(utf8Document.find('\n') + 1);
+    std::string sjisBib = utf8Bib;
+    auto replaceAll = [](std::string& text, const std::string& from, const std::string& to) {
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at))
+            text.replace(at, from.size(), to);
+    };
+    for (std::string* text : {&sjisDocument, &sjisBib}) {
+        replaceAll(*text, "ujarticle", "jarticle");
+        replaceAll(*text, " 😀", "");
+        replaceAll(*text, "𠮷", "吉");
+        replaceAll(*text, "髙", "高");
+        replaceAll(*text, "①", "一");
+    }
+    const Row rows[] = {
+        {"Shift_JIS",
+         TextEncoding::ShiftJis(),
+         document(sjisDocument),
+         toShiftJis(sjisBib),
+         {"platex", "pbibtex", "mendex", "platex", "platex"},
+         "sjis",
+         {"吉野家の高橋さん一と[1]を参照。", "[1]高橋吉郎.一の本.出版社,2020.", "索引高橋,1"}},
+        {"UTF-8",
+         TextEncoding::Utf8(),
+         utf8Document,
+         utf8Bib,
+         {"uplatex", "upbibtex", "mendex", "uplatex", "uplatex"},
+         "utf8",
+         {"𠮷野家の髙橋さん①と[1]を参照。", "[1]髙橋𠮷郎.①の本.出版社,2020.", "索引髙橋,1"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::path folder = dir.path() / row.name;
+        std::filesystem::create_directory(folder);
+        host.path = (folder / "doc.tex").string();
+        host.text = row.documentBytes;
+        host.encoding = row.encoding;
+        std::ofstream(host.path, std::ios::binary) << row.documentBytes;
+        std::ofstream(folder / "refs.bib", std::ios::binary) << row.bibBytes;
+        runner.specs.clear();
+
+        ASSERT_EQ(compile(), 1) << dir.read(std::string(row.name) + "/doc.log");
+        EXPECT_EQ(runner.programs, row.programs);
+        EXPECT_TRUE(prompter.messages.empty()) << prompter.messageTexts().front();
+        for (const auto& launch : runner.specs) {
+            EXPECT_EQ(launch.environment, (Environment{{"PTEX_KANJI_ENC", row.kanji}}))
+                << launch.program;
+            EXPECT_EQ(launch.arguments.back().find("doc"), 0u) << launch.program;
+            EXPECT_EQ(launch.arguments.size(), 1u) << launch.program;
+        }
+        // The log pane gets the log as TeX wrote it, in the document's encoding.
+        EXPECT_EQ(host.logPaneTexts.back(), dir.read(std::string(row.name) + "/doc.log"));
+
+        EXPECT_EQ(quietly("/dev/null", [this] { return pdf->MakePdf(); }), 1);
+        std::string text = withoutBlanks(pdfText(row.name));
+        for (const std::string& expected : row.printed)
+            EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+        EXPECT_EQ(text.find("?"), std::string::npos) << text;
+    }
+}
+
 TEST_F(CompileIntegrationTest, TableOfContentsNeedsOneRerun) {
     writeDocument("\\documentclass{jarticle}\n\\begin{document}\n\\tableofcontents\n"
                   "\\section{日本語の見出し}\n本文です。\n\\end{document}\n");
@@ -385,41 +480,16 @@ std::optional<PdfSpot> findInPdf(const std::string& bboxXml, const std::string& 
     return std::nullopt;
 }
 
-// A two-page document in a Japanese folder with an \input file; pdftotext
-// says where each paragraph is, synctex must agree in both directions.
-TEST_F(CompileIntegrationTest, SyncTexLinksSourceLinesAndPdfPlacesBothWays) {
-    std::filesystem::path folder = dir.path() / "日本語の原稿";
-    std::filesystem::create_directory(folder);
-    std::string main = (folder / "本文.tex").string();
-    std::string chapter = (folder / "第二章.tex").string();
-    std::ofstream(main, std::ios::binary) << document("\\documentclass{jarticle}\n"
-                                                      "\\begin{document}\n"
-                                                      "一ページ目の最初の段落です。\n"
-                                                      "\n"
-                                                      "\\input{第二章}\n"
-                                                      "\\newpage\n"
-                                                      "二ページ目の上の段落です。\n"
-                                                      "\n"
-                                                      "\\vspace*{12cm}\n"
-                                                      "二ページ目の下の段落です。\n"
-                                                      "\\end{document}\n");
-    std::ofstream(chapter, std::ios::binary) << document("% 入力ファイル\n"
-                                                         "\n"
-                                                         "入力ファイルの段落です。\n");
-    host.path = main;
-    host.text = document("\\documentclass{jarticle}\n");
-    tools->setSyncTex(true);
-    ASSERT_EQ(compile(), 1) << dir.read("日本語の原稿/本文.log");
-    ASSERT_EQ(quietly("/dev/null", [this] { return pdf->MakePdf(); }), 1);
-    EXPECT_EQ(runner.specs.front().arguments, (Names{"-synctex=1", "本文"}));
-    std::string pdfPath = (folder / "本文.pdf").string();
+// Forward: each line lands on its page, at the height of its paragraph.
+// Inverse: the middle of a paragraph names its file and line.
+void CompileIntegrationTest::expectSyncBothWays(const std::string& pdfPath, const std::string& main,
+                                                const std::string& chapter) {
     PosixProcessRunner plain;
     std::string boxes =
         plain.runHidden({"pdftotext", {"-bbox", pdfPath, "-"}, {}, {}}, std::chrono::seconds(30))
             .standardOutput;
     LibSyncTex sync(pdfPath);
 
-    // Forward: each line lands on its page, at the height of its paragraph.
     struct Forward {
         std::string file;
         int line;
@@ -438,7 +508,6 @@ TEST_F(CompileIntegrationTest, SyncTexLinksSourceLinesAndPdfPlacesBothWays) {
     }
     EXPECT_EQ(findInPdf(boxes, "二ページ目の下の段落")->page, 2);
 
-    // Inverse: the middle of a paragraph on page 1 names its file and line.
     struct Inverse {
         const char* paragraph;
         std::string file;
@@ -457,6 +526,68 @@ TEST_F(CompileIntegrationTest, SyncTexLinksSourceLinesAndPdfPlacesBothWays) {
         EXPECT_EQ(source->line, inverse.line);
     }
     EXPECT_FALSE(sync.pdfSpot(dir.file("other.tex"), 3));
+}
+
+// A two-page document in a Japanese folder with an \input file, in each
+// encoding with its engine (the UTF-8 one with characters Shift_JIS lacks);
+// pdftotext says where each paragraph is, synctex must agree in both
+// directions.
+TEST_F(CompileIntegrationTest, SyncTexLinksSourceLinesAndPdfPlacesBothWays) {
+    struct Row {
+        const char* folder;
+        const char* main;
+        const char* compiler;
+        const char* documentClass;
+        const char* extra; // text before each paragraph
+        TextEncoding encoding;
+        std::string encode(const std::string& utf8) const {
+            return encoding.isUtf8() ? utf8 : document(utf8);
+        }
+    };
+    const Row rows[] = {
+        {"日本語の原稿", "本文", "platex", "jarticle", "", TextEncoding::ShiftJis()},
+        {"資料", "論文", "uplatex", "ujarticle", "𠮷髙①", TextEncoding::Utf8()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.compiler);
+        host.encoding = row.encoding;
+        settings.WriteProfileString("Settings", "TeX", std::string(row.compiler));
+        build();
+        std::filesystem::path folder = dir.path() / row.folder;
+        std::filesystem::create_directory(folder);
+        std::string main = (folder / (std::string(row.main) + ".tex")).string();
+        std::string chapter = (folder / "第二章.tex").string();
+        std::string extra = row.extra;
+        std::ofstream(main, std::ios::binary)
+            << row.encode("\\documentclass{" + std::string(row.documentClass) +
+                          "}\n"
+                          "\\begin{document}\n" +
+                          extra +
+                          "一ページ目の最初の段落です。\n"
+                          "\n"
+                          "\\input{第二章}\n"
+                          "\\newpage\n" +
+                          extra +
+                          "二ページ目の上の段落です。\n"
+                          "\n"
+                          "\\vspace*{12cm}\n" +
+                          extra +
+                          "二ページ目の下の段落です。\n"
+                          "\\end{document}\n");
+        std::ofstream(chapter, std::ios::binary)
+            << row.encode("% 入力ファイル\n"
+                          "\n" +
+                          extra + "入力ファイルの段落です。\n");
+        host.path = main;
+        host.text = row.encode("\\documentclass{jarticle}\n");
+        tools->setSyncTex(true);
+        runner.specs.clear();
+        ASSERT_EQ(compile(), 1) << dir.read(std::string(row.folder) + "/" + row.main + ".log");
+        ASSERT_EQ(quietly("/dev/null", [this] { return pdf->MakePdf(); }), 1);
+        EXPECT_EQ(runner.specs.front().arguments, (Names{"-synctex=1", row.main}));
+        std::string pdfPath = (folder / (std::string(row.main) + ".pdf")).string();
+        expectSyncBothWays(pdfPath, main, chapter);
+    }
 }
 
 } // namespace

@@ -281,6 +281,25 @@ TEST_F(CompilePipelineTest, EveryProgramRunsInTheCompileFolderWithTheFilesEncodi
     }
 }
 
+// A plain ASCII document says nothing by its bytes: a UTF-8 one is read as
+// UTF-8 (its \input files are UTF-8 too), a Shift_JIS one as before. The
+// programs get no option for it.
+TEST_F(CompilePipelineTest, APlainAsciiDocumentRunsInItsOwnEncoding) {
+    for (TextEncoding encoding : {TextEncoding::ShiftJis(), TextEncoding::Utf8()}) {
+        SCOPED_TRACE(std::string(encoding.name()));
+        world.runner.runs.clear();
+        world.host.encoding = encoding;
+        world.dir.write("doc.tex", "\\documentclass{ujarticle}\n\\input{chapter}\n");
+        compiler([](int) { return Output{}; });
+        EXPECT_EQ(compile(), 1);
+        ASSERT_EQ(world.runner.runs.size(), 1u);
+        EXPECT_EQ(world.runner.runs[0].arguments, std::vector<std::string>{"doc"});
+        EXPECT_EQ(world.runner.runs[0].environment,
+                  (std::vector<std::pair<std::string, std::string>>{
+                      {"PTEX_KANJI_ENC", encoding.isUtf8() ? "utf8" : "sjis"}}));
+    }
+}
+
 TEST_F(CompilePipelineTest, ARegisteredFileIsCompiledInPlaceOfTheDocument) {
     std::filesystem::create_directory(world.dir.path() / "book");
     world.dir.write("book/main.tex", "\\documentclass{jbook}\r\n");

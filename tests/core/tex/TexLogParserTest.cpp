@@ -156,6 +156,26 @@ const LogCase kCases[] = {
      "main.tex",
      4,
      "Undefined control sequence."},
+    {"Utf8ErrorInAnInputFileInAJapaneseFolder",
+     "uplatex",
+     {{"main.tex", document(kUHead, "𠮷野家の髙橋さん①。\n\\input{資料/第二章}\n")},
+      {"資料/第二章.tex", "% 😀 の章\n\n髙橋さん①\\undefinedmacro の段落。\n"}},
+     {},
+     LogEntryKind::Error,
+     "資料/第二章.tex",
+     3,
+     "Undefined control sequence."},
+    // TeX breaks the message where a 3-byte character no longer fits: the two
+    // halves join without a blank.
+    {"Utf8WarningBrokenBeforeAWideCharacter",
+     "uplatex",
+     {{"main.tex", document(kUHead, "𠮷\n\\PackageWarning{テスト}{長い警告文です。長い警告文です。"
+                                    "長い警告文です。長い警告文です。𠮷髙①}\n")}},
+     {},
+     LogEntryKind::Warning,
+     "main.tex",
+     4,
+     "長い警告文です。長い警告文です。長い警告文です。長い警告文です。𠮷髙①"},
     {"IndexWarning",
      "platex",
      {{"main.tex", "\\documentclass{jarticle}\n\\makeindex\n\\begin{document}\n"

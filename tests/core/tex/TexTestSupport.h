@@ -34,6 +34,7 @@ public:
     std::string path;
     std::string text;
     std::string tag;
+    TextEncoding encoding;
     std::optional<CompileTarget> target; // default: from `path`
     bool logPane = false;
 
@@ -53,6 +54,7 @@ public:
     void setDocumentFileTime(std::int64_t seconds) override { fileTimes.push_back(seconds); }
     std::string documentText() const override { return text; }
     std::string encodingTag() const override { return tag; }
+    TextEncoding textEncoding() const override { return encoding; }
     CompileTarget compileTarget() const override {
         return target ? *target : CompileTarget::fromPath(path);
     }

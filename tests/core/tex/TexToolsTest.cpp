@@ -216,6 +216,43 @@ TEST_F(TexToolsTest, RunBibTeXSucceedsWithTheSetting) {
     EXPECT_EQ(setting("Bib"), "<absent>");
 }
 
+// A UTF-8 run of upLaTeX takes upBibTeX beside the pBibTeX of the settings,
+// which stay as they are; Shift_JIS runs and platex keep pBibTeX, and so does
+// a folder without upBibTeX.
+TEST_F(TexToolsTest, Utf8RunOfUplatexTakesUpbibtexForThatRunOnly) {
+    struct Case {
+        const char* kanji;
+        const char* compiler;
+        const char* bib;
+        std::set<std::string> installed;
+        Args expected; // the programs tried, in order
+    };
+    const std::set<std::string> both{"/tl/pbibtex", "/tl/upbibtex"};
+    for (const Case& c :
+         {Case{"sjis", "uplatex", "/tl/pbibtex", both, {"/tl/pbibtex"}},
+          Case{"utf8", "platex", "/tl/pbibtex", both, {"/tl/pbibtex"}},
+          Case{"utf8", "uplatex", "/tl/pbibtex", both, {"/tl/upbibtex"}},
+          Case{"utf8", "/tl/uplatex", "pbibtex", {"upbibtex"}, {"upbibtex"}},
+          Case{"utf8", "uplatex", "/tl/pbibtex", {"/tl/pbibtex"}, {"/tl/upbibtex", "/tl/pbibtex"}},
+          Case{"utf8", "uplatex", "/tl/bibtex", both, {"/tl/bibtex"}}}) {
+        SCOPED_TRACE(std::string(c.kanji) + " " + c.compiler + " " + c.bib);
+        TexWorld world;
+        world.settings.WriteProfileString("Settings", "TeX", std::string(c.compiler));
+        world.settings.WriteProfileString("Settings", "Bib", std::string(c.bib));
+        world.installed = c.installed;
+        world.installed.insert("/tl/bibtex");
+        world.tools().setRunTarget(CompileTarget::fromPath(world.dir.file("doc.tex")), c.kanji);
+        EXPECT_TRUE(world.tools().RunBibTeX());
+        Args tried;
+        for (const ProcessSpec& run : world.runner.runs)
+            tried.push_back(run.program);
+        EXPECT_EQ(tried, c.expected);
+        EXPECT_EQ(world.runner.runs.back().environment.at(0).second, c.kanji);
+        EXPECT_EQ(world.tools().values().bib, c.bib);
+        EXPECT_EQ(world.settings.GetProfileString("Settings", "Bib", ""), c.bib);
+    }
+}
+
 TEST_F(TexToolsTest, RunBibTeXErrorShowsTheErrorText) {
     world.behaviour["pbibtex"] = [](const ProcessSpec&) { return 2; };
     target();
