@@ -5,9 +5,18 @@
 namespace tsk {
 
 std::span<const CommandSpec> fileCommands() {
-    static const std::array<CommandSpec, 7> table{{
+    static const std::array<CommandSpec, 8> table{{
         {"FileNew", 57600, 57611, "新規作成 (&N) \tCtrl+&N", "New (&N) \tCtrl+&N", "Ctrl+N",
          "Ctrl+N", "新規にファイルを作成します。", "Create a new document"},
+        {"FileNewUtf8",
+         33128,
+         33129,
+         "新規 (UTF-8)",
+         "New (UTF-8)",
+         {},
+         {},
+         "UTF-8 の文書を新規に作成します。",
+         "Create a new UTF-8 document"},
         {"FileOpen", 57601, 57612, "開く (&O) \tCtrl+&O", "Open (&O) \tCtrl+&O", "Ctrl+O", "Ctrl+O",
          "既存のファイルを開きます。", "Open an existing document"},
         {"FileSave", 57603, 57614, "上書き保存 (&S) \tCtrl+&S", "Save (&S) \tCtrl+&S", "Ctrl+S",

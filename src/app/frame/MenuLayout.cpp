@@ -34,7 +34,7 @@ MenuEntry withEntries(MenuEntry menu, std::vector<MenuEntry> more) {
 }
 
 std::vector<MenuEntry> fileMenu(bool english) {
-    std::vector<MenuEntry> entries{command("FileNew"), command("FileOpen")};
+    std::vector<MenuEntry> entries{command("FileNew"), command("FileNewUtf8"), command("FileOpen")};
     append(entries, launchFileEntries());
     append(entries, {command("FileSave"), command("FileSaveAs"), separator()});
     append(entries, encodingFileEntries(english));

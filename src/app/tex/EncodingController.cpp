@@ -1,6 +1,8 @@
 #include "tex/EncodingController.h"
 
 #include "document/Document.h"
+#include "edit/EditFeatures.h"
+#include "edit/UndoController.h"
 #include "frame/MainFrame.h"
 #include "frame/MenuIndicators.h"
 #include "settings/InstallFolder.h"
@@ -39,7 +41,9 @@ void EncodingController::registerCommands() {
             TextControl& control = frame_.textView().control();
             TextSelection selection = control.GetSel();
             int firstLine = control.GetFirstVisibleLine();
+            const TextEncoding before = frame_.document().textEncoding();
             action();
+            forgetHistoryAcross(before);
             control.SetSel(selection.start, selection.end);
             control.LineScroll(0, firstLine - control.GetFirstVisibleLine());
             frame_.textView().refresh();
@@ -60,10 +64,15 @@ void EncodingController::registerCommands() {
                                 converter_.SaveAsWithEncoding(row.options, row.tag);
                             }));
     }
+    frame_.router().add(Level::Document, "ConvertUtf8",
+                        then([this] { converter_.ConvertToUtf8(); }), [this](CommandState& state) {
+                            state.enabled = !frame_.document().textEncoding().isUtf8();
+                        });
 }
 
 void EncodingController::onInitialUpdate(bool afterRename) {
     EncodingTags& tags = EncodingTags::process();
+    shownEncoding_ = frame_.document().textEncoding();
     const std::string& path = frame_.document().GetPathName();
     if (path.empty()) {
         // A new document: its text is in no encoding yet.
@@ -74,8 +83,14 @@ void EncodingController::onInitialUpdate(bool afterRename) {
         // the text, so there is nothing to convert from it.
         tags.current.clear();
     }
+    if (frame_.document().textEncoding().isUtf8())
+        tags.current = "UTF-8";
     if (!converter_.nkfPresent()) {
         frame_.document().SettleNulCheck();
+        // Without nkf only a UTF-8 document has an encoding to show, and the
+        // text of one shown before must go.
+        if (!tags.current.empty() || tags.previous == "UTF-8")
+            showTag();
         return;
     }
     if (!path.empty() && !afterRename)
@@ -90,6 +105,9 @@ void EncodingController::onHint(int hint) {
     if (hint == hint::kReloaded) {
         if (converter_.nkfPresent() && !document.GetPathName().empty())
             converter_.AutoConvert(false);
+        if (document.textEncoding().isUtf8())
+            EncodingTags::process().current = "UTF-8";
+        forgetHistoryAcross(shownEncoding_);
         // Whether the reloaded text holds NUL is known once it is converted.
         document.SettleNulCheck();
         if (document.cutAtNul())
@@ -101,9 +119,21 @@ void EncodingController::onHint(int hint) {
 
 void EncodingController::showTag() {
     EncodingTags& tags = EncodingTags::process();
+    if (frame_.document().textEncoding().isUtf8())
+        tags.current = "UTF-8";
     MenuIndicators::of(frame_).setText(MenuIndicators::kEncoding,
-                                       QString::fromStdString(tags.current));
+                                       QString::fromStdString(converter_.indicatorText()));
     tags.previous = tags.current;
+    shownEncoding_ = frame_.document().textEncoding();
+}
+
+void EncodingController::forgetHistoryAcross(TextEncoding before) {
+    if (frame_.document().textEncoding() == before)
+        return;
+    // The history holds bytes: steps of the text before the change of the
+    // encoding cannot be read by the new rules, so the history starts again.
+    undoController(frame_).store().Initialize();
+    shownEncoding_ = frame_.document().textEncoding();
 }
 
 } // namespace tsk

@@ -30,11 +30,16 @@ private:
     void onHint(int hint);
     // Shows the tag when it changed and takes it as the one shown.
     void showTag();
+    // Clears the undo history when the document's encoding is no longer
+    // `before`.
+    void forgetHistoryAcross(TextEncoding before);
 
     MainFrame& frame_;
     QPointer<EditorView> firstView_;
     NkfRunner nkf_;
     EncodingConverter converter_;
+    // The encoding of the document when the indicator was last set.
+    TextEncoding shownEncoding_;
 };
 
 } // namespace tsk
