@@ -83,13 +83,17 @@ void EncodingController::onInitialUpdate(bool afterRename) {
         // the text, so there is nothing to convert from it.
         tags.current.clear();
     }
-    if (frame_.document().textEncoding().isUtf8())
+    const bool utf8 = frame_.document().textEncoding().isUtf8();
+    if (utf8)
         tags.current = "UTF-8";
     if (!converter_.nkfPresent()) {
         frame_.document().SettleNulCheck();
         // Without nkf only a UTF-8 document has an encoding to show, and the
-        // text of one shown before must go.
-        if (!tags.current.empty() || tags.previous == "UTF-8")
+        // one shown for a UTF-8 document before must go.
+        const bool shownUtf8 = tags.previous == "UTF-8";
+        if (!utf8 && tags.current == "UTF-8")
+            tags.current.clear();
+        if (utf8 || shownUtf8)
             showTag();
         return;
     }
@@ -105,8 +109,6 @@ void EncodingController::onHint(int hint) {
     if (hint == hint::kReloaded) {
         if (converter_.nkfPresent() && !document.GetPathName().empty())
             converter_.AutoConvert(false);
-        if (document.textEncoding().isUtf8())
-            EncodingTags::process().current = "UTF-8";
         forgetHistoryAcross(shownEncoding_);
         // Whether the reloaded text holds NUL is known once it is converted.
         document.SettleNulCheck();

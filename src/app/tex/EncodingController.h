@@ -2,6 +2,7 @@
 
 #include "process/NkfRunner.h"
 #include "tex/EncodingConverter.h"
+#include "text/TextEncoding.h"
 
 #include <QObject>
 #include <QPointer>

@@ -29,6 +29,10 @@ class SettingsStore;
 // editor wrote is always named as Shift_JIS, and a file that is valid UTF-8
 // is taken as UTF-8 before nkf is asked to guess. A conversion into
 // Shift_JIS that would drop characters asks before the text is replaced.
+//
+// A document the load took as UTF-8 (Settings/"Utf8Native") is not converted
+// at all: its saves write it as it is, and only the encoding saves turn it
+// into another encoding.
 class EncodingConverter {
 public:
     EncodingConverter(Document& document, const NkfRunner& nkf, Prompter& prompter,
