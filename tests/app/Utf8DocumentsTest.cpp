@@ -223,6 +223,17 @@ private slots:
         QCOMPARE(app_->frame().action("FileNewUtf8")->text(), QStringLiteral("New (UTF-8)"));
         QVERIFY(app_->frame().router().execute("FileNew"));
         QVERIFY(utf8());
+
+        QVERIFY(app_->frame().router().state("NewEncodingUtf8").checked);
+        QVERIFY(app_->frame().router().execute("NewEncodingUtf8"));
+        QVERIFY(!app_->frame().router().state("NewEncodingUtf8").checked);
+        QVERIFY(app_->frame().router().execute("FileNew"));
+        QVERIFY(!utf8());
+
+        QVERIFY(app_->frame().router().state("Utf8Native").checked);
+        QVERIFY(app_->frame().router().execute("Utf8Native"));
+        QVERIFY(!app_->frame().router().state("Utf8Native").checked);
+        QVERIFY(!app_->document().utf8Native());
     }
 
     void aUtf8RecoveryCopyRecoversAsUtf8() {

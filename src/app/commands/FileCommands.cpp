@@ -5,7 +5,7 @@
 namespace tsk {
 
 std::span<const CommandSpec> fileCommands() {
-    static const std::array<CommandSpec, 8> table{{
+    static const std::array<CommandSpec, 10> table{{
         {"FileNew", 57600, 57611, "新規作成 (&N) \tCtrl+&N", "New (&N) \tCtrl+&N", "Ctrl+N",
          "Ctrl+N", "新規にファイルを作成します。", "Create a new document"},
         {"FileNewUtf8",
@@ -39,6 +39,24 @@ std::span<const CommandSpec> fileCommands() {
          {},
          "保存時、ファイル名に .bak を付けて作ります。チェック有=ON, 無=OFF",
          "Make the backup file by adding *.bak"},
+        {"Utf8Native",
+         33130,
+         33131,
+         "UTF-8 のファイルは UTF-8 のまま編集",
+         "Edit UTF-8 Files as UTF-8",
+         {},
+         {},
+         "UTF-8 のファイルを変換せずに開きます。チェック無しでは Shift-JIS に変換します。",
+         "Open UTF-8 files as they are; unchecked, they are converted to Shift-JIS"},
+        {"NewEncodingUtf8",
+         33132,
+         33133,
+         "新規作成は UTF-8",
+         "New Documents in UTF-8",
+         {},
+         {},
+         "新規作成の文書を UTF-8 にします。チェック無しでは Shift-JIS です。",
+         "New documents are UTF-8; unchecked, they are Shift-JIS"},
         {"RecentFile",
          57616,
          57616,

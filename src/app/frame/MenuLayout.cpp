@@ -40,8 +40,8 @@ std::vector<MenuEntry> fileMenu(bool english) {
     append(entries, encodingFileEntries(english));
     append(entries, exportFileEntries(english));
     append(entries, printFileEntries());
-    append(entries,
-           {command("BackupMode"), separator(), recentFiles(), separator(), command("AppExit")});
+    append(entries, {command("BackupMode"), command("Utf8Native"), command("NewEncodingUtf8"),
+                     separator(), recentFiles(), separator(), command("AppExit")});
     return entries;
 }
 

@@ -6,6 +6,7 @@
 #include "frame/MainFrame.h"
 #include "frame/MenuIndicators.h"
 #include "settings/InstallFolder.h"
+#include "settings/SettingsStore.h"
 #include "tex/NkfOptions.h"
 #include "view/EditorView.h"
 
@@ -25,6 +26,7 @@ EncodingController::EncodingController(MainFrame& frame)
     connect(firstView_, &EditorView::hintReceived, this, &EncodingController::onHint);
     converter_.Attach();
     registerCommands();
+    registerSettings();
 }
 
 EncodingController::~EncodingController() {
@@ -68,6 +70,28 @@ void EncodingController::registerCommands() {
                         then([this] { converter_.ConvertToUtf8(); }), [this](CommandState& state) {
                             state.enabled = !frame_.document().textEncoding().isUtf8();
                         });
+}
+
+// The two settings of UTF-8 documents, as check marks.
+void EncodingController::registerSettings() {
+    using Level = CommandRouter::Level;
+    SettingsStore& settings = frame_.settings();
+    frame_.router().add(
+        Level::Frame, "Utf8Native",
+        [this, &settings] {
+            settings.WriteProfileInt("Settings", "Utf8Native",
+                                     frame_.document().utf8Native() ? 0 : 1);
+        },
+        [this](CommandState& state) { state.checked = frame_.document().utf8Native(); });
+    frame_.router().add(
+        Level::Frame, "NewEncodingUtf8",
+        [this, &settings] {
+            const bool utf8 = frame_.document().newDocumentEncoding().isUtf8();
+            settings.WriteProfileString("Settings", "NewEncoding", utf8 ? "Shift_JIS" : "UTF-8");
+        },
+        [this](CommandState& state) {
+            state.checked = frame_.document().newDocumentEncoding().isUtf8();
+        });
 }
 
 void EncodingController::onInitialUpdate(bool afterRename) {

@@ -14,7 +14,8 @@ class MainFrame;
 
 // Connects the encoding conversion to the window: the reopen and encoding
 // save commands, the conversion when a document is opened or reloaded, the
-// re-encoding after the Save command, and the encoding indicator.
+// re-encoding after the Save command, the encoding indicator, and the check
+// marks of the two UTF-8 settings.
 class EncodingController : public QObject {
     Q_OBJECT
 
@@ -27,6 +28,7 @@ public:
 
 private:
     void registerCommands();
+    void registerSettings();
     void onInitialUpdate(bool afterRename);
     void onHint(int hint);
     // Shows the tag when it changed and takes it as the one shown.
