@@ -39,8 +39,12 @@ private:
     tsk::EditorView* open(const char* name, const QByteArray& bytes, int english = 0) {
         writeFile(path(name), bytes);
         QFile::remove(path("settings.json"));
-        tsk::SettingsStore(stdPath("settings.json"))
-            .WriteProfileInt("Settings", "English", english);
+        {
+            tsk::SettingsStore settings(stdPath("settings.json"));
+            settings.WriteProfileInt("Settings", "English", english);
+            // UTF-8 files are converted into Shift_JIS here.
+            settings.WriteProfileInt("Settings", "Utf8Native", 0);
+        }
         app_ = startActiveApp({stdPath(name)}, prompter_, path("settings.json"));
         if (!app_)
             return nullptr;

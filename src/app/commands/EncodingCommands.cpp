@@ -10,7 +10,7 @@ namespace tsk {
 // identifier or texts). The three submenus list the same encodings, so each
 // item has a key of its own.
 std::span<const CommandSpec> encodingCommands() {
-    static const std::array<CommandSpec, 19> table{{
+    static const std::array<CommandSpec, 20> table{{
         {"ReopenAuto",
          32888,
          0,
@@ -87,6 +87,14 @@ std::span<const CommandSpec> encodingCommands() {
          {},
          {},
          "文字コードを UTF16 (BE) に変換し、上書保存 （改行は LF)"},
+        {"ConvertUtf8",
+         33127,
+         0,
+         "UTF-8",
+         {},
+         {},
+         {},
+         "Shift-JIS の文書を UTF-8 の文書にして上書保存 （nkf を使わず、改行はファイルのまま）"},
         {"SaveAsUtf8",
          33123,
          0,
@@ -147,8 +155,8 @@ std::vector<MenuEntry> encodingFileEntries(bool english) {
          commandEntries({"ReopenAuto", "ReopenSjis", "ReopenJis", "ReopenEuc", "ReopenUtf16Le",
                          "ReopenUtf16Be", "ReopenUtf8"})},
         {MenuEntry::Kind::Popup, "文字コードを指定して上書保存",
-         commandEntries(
-             {"SaveUtf8", "SaveSjis", "SaveJis", "SaveEuc", "SaveUtf16Le", "SaveUtf16Be"})},
+         commandEntries({"SaveUtf8", "SaveSjis", "SaveJis", "SaveEuc", "SaveUtf16Le", "SaveUtf16Be",
+                         "ConvertUtf8"})},
         {MenuEntry::Kind::Popup, "文字コードを指定して別名保存",
          commandEntries({"SaveAsUtf8", "SaveAsSjis", "SaveAsJis", "SaveAsEuc", "SaveAsUtf16Le",
                          "SaveAsUtf16Be"})},

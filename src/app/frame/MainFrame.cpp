@@ -175,6 +175,7 @@ void MainFrame::registerCommands() {
         Level::Document, "BackupMode", [this] { document_.ToggleBackupMode(); },
         [this](CommandState& state) { state.checked = document_.backupMode(); });
     router_.add(Level::Frame, "FileNew", [this] { onFileNew(); });
+    router_.add(Level::Frame, "FileNewUtf8", [this] { onFileNew(TextEncoding::Utf8()); });
     router_.add(Level::Frame, "FileOpen", [this] { onFileOpen(); });
     router_.add(Level::Frame, "AppExit", [this] { close(); });
     router_.add(
@@ -407,10 +408,10 @@ bool MainFrame::openDocumentFile(const std::string& path) {
     return true;
 }
 
-void MainFrame::newDocument() {
+void MainFrame::newDocument(std::optional<TextEncoding> encoding) {
     closeSplit();
     document_.SetTitle(document_.untitledName());
-    document_.OnNewDocument();
+    document_.OnNewDocument(encoding);
     document_.UpdateAllViews(nullptr, hint::kRenamed);
     updateTitle();
     idle_->schedule();
@@ -423,12 +424,12 @@ void MainFrame::closeSplit() {
         panes->closeSplit();
 }
 
-void MainFrame::onFileNew() {
+void MainFrame::onFileNew(std::optional<TextEncoding> encoding) {
     if (!document_.SaveModified())
         return;
     saveCaretMemory();
     bars_->resetTeXBarDecision();
-    newDocument();
+    newDocument(encoding);
 }
 
 std::string MainFrame::openFilter() const {

@@ -3,10 +3,12 @@
 #include "CommandRouter.h"
 #include "process/PosixProcessRunner.h"
 #include "settings/WindowPlacement.h"
+#include "text/TextEncoding.h"
 
 #include <QMainWindow>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,7 +85,9 @@ public:
     // Opens a file as the document, as a file named on the command line is.
     // The caller has asked the save question already.
     bool openDocumentFile(const std::string& path);
-    void newDocument();
+    // An empty, unnamed document in `encoding`, or in the one the settings
+    // give new documents.
+    void newDocument(std::optional<TextEncoding> encoding = std::nullopt);
     // Checks the file for changes made by other programs.
     void checkExternalChange();
     void updateTitle();
@@ -124,7 +128,7 @@ private:
 
     void saveDocument(bool asNewName);
     void closeSplit();
-    void onFileNew();
+    void onFileNew(std::optional<TextEncoding> encoding = std::nullopt);
     void onFileOpen();
     void onRecentFile(const std::string& path);
     // Asks to save the changes before another file is opened: false on

@@ -34,14 +34,14 @@ MenuEntry withEntries(MenuEntry menu, std::vector<MenuEntry> more) {
 }
 
 std::vector<MenuEntry> fileMenu(bool english) {
-    std::vector<MenuEntry> entries{command("FileNew"), command("FileOpen")};
+    std::vector<MenuEntry> entries{command("FileNew"), command("FileNewUtf8"), command("FileOpen")};
     append(entries, launchFileEntries());
     append(entries, {command("FileSave"), command("FileSaveAs"), separator()});
     append(entries, encodingFileEntries(english));
     append(entries, exportFileEntries(english));
     append(entries, printFileEntries());
-    append(entries,
-           {command("BackupMode"), separator(), recentFiles(), separator(), command("AppExit")});
+    append(entries, {command("BackupMode"), command("Utf8Native"), command("NewEncodingUtf8"),
+                     separator(), recentFiles(), separator(), command("AppExit")});
     return entries;
 }
 

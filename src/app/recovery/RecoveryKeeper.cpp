@@ -109,6 +109,7 @@ void RecoveryKeeper::writeNow() {
     record.processStart = self_.start;
     record.savedAt = std::int64_t(std::time(nullptr));
     record.caret = control.GetSel().start;
+    record.encoding = document_.textEncoding();
     record.text = control.GetWindowText();
     if (haveCopy_ && copyPath_ != record.documentPath)
         writer_.discard(copyPath_, self_.id);
@@ -205,9 +206,23 @@ std::string RecoveryKeeper::questionFor(const RecoveryRecord& record) const {
     return text;
 }
 
+// The copy is read by the rules it was written in; a UTF-8 copy of a document
+// whose file is not UTF-8 is written as a new UTF-8 file.
+void RecoveryKeeper::takeEncoding(TextEncoding encoding) {
+    if (encoding.isUtf8())
+        document_.SetUtf8File(Utf8File());
+    document_.SetTextEncoding(encoding);
+}
+
 void RecoveryKeeper::recover(const RecoveryFolder::Offer& offer) {
     EditorView& view = frame_.textView();
+    const bool newEncoding = offer.record.encoding != document_.textEncoding();
+    if (newEncoding)
+        takeEncoding(offer.record.encoding);
     view.setDocumentText(offer.record.text);
+    // The encoding indicator follows.
+    if (newEncoding)
+        document_.UpdateAllViews(nullptr, hint::kNewDocument);
     document_.SetModifiedFlag(true);
     TextControl& control = view.control();
     control.SetSel(offer.record.caret, offer.record.caret);

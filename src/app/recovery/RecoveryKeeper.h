@@ -45,6 +45,7 @@ private:
     void offerCopies();
     bool askAndApply(const RecoveryFolder::Offer& offer);
     void recover(const RecoveryFolder::Offer& offer);
+    void takeEncoding(TextEncoding encoding);
     void discardOwnCopy();
     std::string questionFor(const RecoveryRecord& record) const;
 

@@ -1,9 +1,12 @@
 #include "tex/EncodingController.h"
 
 #include "document/Document.h"
+#include "edit/EditFeatures.h"
+#include "edit/UndoController.h"
 #include "frame/MainFrame.h"
 #include "frame/MenuIndicators.h"
 #include "settings/InstallFolder.h"
+#include "settings/SettingsStore.h"
 #include "tex/NkfOptions.h"
 #include "view/EditorView.h"
 
@@ -23,6 +26,7 @@ EncodingController::EncodingController(MainFrame& frame)
     connect(firstView_, &EditorView::hintReceived, this, &EncodingController::onHint);
     converter_.Attach();
     registerCommands();
+    registerSettings();
 }
 
 EncodingController::~EncodingController() {
@@ -39,7 +43,9 @@ void EncodingController::registerCommands() {
             TextControl& control = frame_.textView().control();
             TextSelection selection = control.GetSel();
             int firstLine = control.GetFirstVisibleLine();
+            const TextEncoding before = frame_.document().textEncoding();
             action();
+            forgetHistoryAcross(before);
             control.SetSel(selection.start, selection.end);
             control.LineScroll(0, firstLine - control.GetFirstVisibleLine());
             frame_.textView().refresh();
@@ -60,10 +66,37 @@ void EncodingController::registerCommands() {
                                 converter_.SaveAsWithEncoding(row.options, row.tag);
                             }));
     }
+    frame_.router().add(Level::Document, "ConvertUtf8",
+                        then([this] { converter_.ConvertToUtf8(); }), [this](CommandState& state) {
+                            state.enabled = !frame_.document().textEncoding().isUtf8();
+                        });
+}
+
+// The two settings of UTF-8 documents, as check marks.
+void EncodingController::registerSettings() {
+    using Level = CommandRouter::Level;
+    SettingsStore& settings = frame_.settings();
+    frame_.router().add(
+        Level::Frame, "Utf8Native",
+        [this, &settings] {
+            settings.WriteProfileInt("Settings", "Utf8Native",
+                                     frame_.document().utf8Native() ? 0 : 1);
+        },
+        [this](CommandState& state) { state.checked = frame_.document().utf8Native(); });
+    frame_.router().add(
+        Level::Frame, "NewEncodingUtf8",
+        [this, &settings] {
+            const bool utf8 = frame_.document().newDocumentEncoding().isUtf8();
+            settings.WriteProfileString("Settings", "NewEncoding", utf8 ? "Shift_JIS" : "UTF-8");
+        },
+        [this](CommandState& state) {
+            state.checked = frame_.document().newDocumentEncoding().isUtf8();
+        });
 }
 
 void EncodingController::onInitialUpdate(bool afterRename) {
     EncodingTags& tags = EncodingTags::process();
+    shownEncoding_ = frame_.document().textEncoding();
     const std::string& path = frame_.document().GetPathName();
     if (path.empty()) {
         // A new document: its text is in no encoding yet.
@@ -74,8 +107,18 @@ void EncodingController::onInitialUpdate(bool afterRename) {
         // the text, so there is nothing to convert from it.
         tags.current.clear();
     }
+    const bool utf8 = frame_.document().textEncoding().isUtf8();
+    if (utf8)
+        tags.current = "UTF-8";
     if (!converter_.nkfPresent()) {
         frame_.document().SettleNulCheck();
+        // Without nkf only a UTF-8 document has an encoding to show, and the
+        // one shown for a UTF-8 document before must go.
+        const bool shownUtf8 = tags.previous == "UTF-8";
+        if (!utf8 && tags.current == "UTF-8")
+            tags.current.clear();
+        if (utf8 || shownUtf8)
+            showTag();
         return;
     }
     if (!path.empty() && !afterRename)
@@ -90,6 +133,7 @@ void EncodingController::onHint(int hint) {
     if (hint == hint::kReloaded) {
         if (converter_.nkfPresent() && !document.GetPathName().empty())
             converter_.AutoConvert(false);
+        forgetHistoryAcross(shownEncoding_);
         // Whether the reloaded text holds NUL is known once it is converted.
         document.SettleNulCheck();
         if (document.cutAtNul())
@@ -101,9 +145,21 @@ void EncodingController::onHint(int hint) {
 
 void EncodingController::showTag() {
     EncodingTags& tags = EncodingTags::process();
+    if (frame_.document().textEncoding().isUtf8())
+        tags.current = "UTF-8";
     MenuIndicators::of(frame_).setText(MenuIndicators::kEncoding,
-                                       QString::fromStdString(tags.current));
+                                       QString::fromStdString(converter_.indicatorText()));
     tags.previous = tags.current;
+    shownEncoding_ = frame_.document().textEncoding();
+}
+
+void EncodingController::forgetHistoryAcross(TextEncoding before) {
+    if (frame_.document().textEncoding() == before)
+        return;
+    // The history holds bytes: steps of the text before the change of the
+    // encoding cannot be read by the new rules, so the history starts again.
+    undoController(frame_).store().Initialize();
+    shownEncoding_ = frame_.document().textEncoding();
 }
 
 } // namespace tsk

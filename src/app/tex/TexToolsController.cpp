@@ -91,7 +91,8 @@ void TexToolsController::registerEditingCommands() {
             });
         });
     add("TemplateDocument", [this] {
-        const TexTemplate& document = TexTemplates::document(frame_.english());
+        const TexTemplate& document =
+            TexTemplates::document(frame_.english(), frame_.document().textEncoding());
         editText([&document](CalcText& text) {
             TexEditing::InsertTemplate(text, document.text, document.caretOffset);
         });

@@ -72,8 +72,19 @@ void Document::setFirstViewText(std::string text) {
         views_.front()->setDocumentText(std::move(text));
 }
 
-bool Document::OnNewDocument() {
+bool Document::utf8Native() const {
+    return settings_.GetProfileInt("Settings", "Utf8Native", 1) != 0;
+}
+
+TextEncoding Document::newDocumentEncoding() const {
+    const std::string name = settings_.GetProfileString("Settings", "NewEncoding", "Shift_JIS");
+    return name == "UTF-8" ? TextEncoding::Utf8() : TextEncoding::ShiftJis();
+}
+
+bool Document::OnNewDocument(std::optional<TextEncoding> encoding) {
     path_.clear();
+    SetTextEncoding(encoding.value_or(newDocumentEncoding()));
+    utf8File_ = Utf8File();
     modified_ = false;
     cutAtNul_ = false;
     nulPending_ = false;
@@ -93,6 +104,14 @@ bool Document::OnOpenDocument(const std::string& path) {
     }
     nulPending_ = result.cutAtNul && nulMayConvert(result.text);
     cutAtNul_ = result.cutAtNul && !nulPending_;
+    // The views take the encoding before the text, so no step of the load
+    // reads the text by the wrong rules.
+    const bool utf8 = utf8Native() && Utf8File::Holds(result.text);
+    SetTextEncoding(utf8 ? TextEncoding::Utf8() : TextEncoding::ShiftJis());
+    if (utf8) {
+        utf8File_ = Utf8File::Of(result.text);
+        result.text = utf8File_.toText(result.text);
+    }
     setFirstViewText(std::move(result.text));
     modified_ = false;
     fileTime_ = result.modificationTime;
@@ -113,14 +132,33 @@ bool Document::LoadConverted(const std::string& convertedPath) {
         reportRead(result.status, path_);
         return false;
     }
-    setFirstViewText(std::move(result.text));
+    SetTextEncoding(TextEncoding::ShiftJis());
+    takeReloadedText(std::move(result.text), result.cutAtNul);
+    return true;
+}
+
+bool Document::LoadAsUtf8() {
+    DocumentFile::ReadResult result = DocumentFile::read(path_);
+    if (result.status != DocumentFile::Status::Ok) {
+        reportRead(result.status, path_);
+        return false;
+    }
+    if (!Utf8File::Holds(result.text))
+        return false;
+    SetTextEncoding(TextEncoding::Utf8());
+    utf8File_ = Utf8File::Of(result.text);
+    takeReloadedText(utf8File_.toText(result.text), result.cutAtNul);
+    return true;
+}
+
+void Document::takeReloadedText(std::string text, bool cutAtNul) {
+    setFirstViewText(std::move(text));
     modified_ = false;
     nulPending_ = false;
-    cutAtNul_ = result.cutAtNul;
+    cutAtNul_ = cutAtNul;
     if (cutAtNul_)
         reportCutAtNul(path_);
     RefreshDocumentFileTime();
-    return true;
 }
 
 void Document::TakeRewrittenText(std::string text) {
@@ -180,7 +218,8 @@ bool Document::confirmOverwrite() {
 }
 
 bool Document::writeFile(const std::string& path, bool backup) {
-    std::optional<std::string> bytes = firstViewText();
+    std::optional<std::string> bytes =
+        encoding_.isUtf8() ? utf8File_.toBytes(firstViewText()) : firstViewText();
     if (encodeForSave)
         bytes = encodeForSave(path, *bytes);
     if (!bytes) {

@@ -3,6 +3,7 @@
 #include "document/DocumentFile.h"
 #include "document/DocumentView.h"
 #include "document/FileStamp.h"
+#include "document/Utf8File.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +17,8 @@ class Prompter;
 class SettingsStore;
 
 // The file behind the main window. Its text lives in the first view; loading
-// and saving move the file's bytes into and out of that view unchanged.
+// and saving move the file's bytes into and out of that view unchanged, but
+// for the byte-order mark and the line ends of a UTF-8 file.
 class Document {
 public:
     Document(SettingsStore& settings, Prompter& prompter);
@@ -47,14 +49,32 @@ public:
     // it is. Setting it hands it to every view; the bytes stay as they are.
     TextEncoding textEncoding() const { return encoding_; }
     void SetTextEncoding(TextEncoding encoding);
+    // The form a UTF-8 document's file is written in; only used while the
+    // document is UTF-8.
+    const Utf8File& utf8File() const { return utf8File_; }
+    void SetUtf8File(const Utf8File& form) { utf8File_ = form; }
+    // Whether a valid UTF-8 file is edited as UTF-8 (Settings/"Utf8Native",
+    // on by default) rather than converted into Shift_JIS.
+    bool utf8Native() const;
+    // The encoding Settings/"NewEncoding" names for new documents:
+    // "Shift_JIS" (the default) or "UTF-8".
+    TextEncoding newDocumentEncoding() const;
 
-    bool OnNewDocument();
-    bool OnOpenDocument(const std::string& path);
+    // Starts an empty document in `encoding`, or in newDocumentEncoding().
+    bool OnNewDocument(std::optional<TextEncoding> encoding = std::nullopt);
     bool OnSaveDocument(const std::string& path);
+    // A valid UTF-8 file (with utf8Native()) is held as UTF-8: its mark is
+    // taken off and its line ends made CR LF, and both are remembered for
+    // the save. Any other file is held as Shift_JIS, byte for byte.
+    bool OnOpenDocument(const std::string& path);
     // Replaces the text by the file `convertedPath` holds (the document's
-    // file converted into the editor's encoding); the path, the title and the
-    // file time stay the document file's.
+    // file converted into Shift_JIS); the path, the title and the file time
+    // stay the document file's.
     bool LoadConverted(const std::string& convertedPath);
+    // Reads the document's file again as UTF-8 (as OnOpenDocument reads a
+    // UTF-8 file); false, leaving everything as it was, when it is not valid
+    // UTF-8 with a byte above 0x7F or cannot be read.
+    bool LoadAsUtf8();
     // Replaces the text by what the file holds after a save wrote it in
     // another form: one undo step, taken as the saved state.
     void TakeRewrittenText(std::string text);
@@ -93,9 +113,9 @@ public:
     std::function<void(const std::string&)> onRecentFile;
     // Called after the Save command saved the file under its own path.
     std::function<void(const std::string&)> reencodeAfterSave;
-    // The bytes a save writes to `path` for the text: the text itself unless
-    // the file is kept in another encoding. Nothing when the conversion
-    // failed (and was reported); the file is then left as it was.
+    // The bytes a save writes to `path`, given the bytes of the text in the
+    // document's own form: those unless the file is kept in another encoding. Nothing when the
+    // conversion failed (and was reported); the file is then left as it was.
     std::function<std::optional<std::string>(const std::string& path, const std::string& text)>
         encodeForSave;
     // Whether an encoding conversion follows every load.
@@ -104,6 +124,8 @@ public:
 private:
     std::string firstViewText() const;
     void setFirstViewText(std::string text);
+    // The text of the document's file read again: saved, its file time taken.
+    void takeReloadedText(std::string text, bool cutAtNul);
     bool writeFile(const std::string& path, bool backup);
     // Asks before overwriting a file another program changed since we last
     // read or wrote it. True to go on.
@@ -123,6 +145,7 @@ private:
     int m_bSaveAsDone = 0;
     std::string path_;
     TextEncoding encoding_;
+    Utf8File utf8File_;
     std::string title_;
     bool modified_ = false;
     bool cutAtNul_ = false;

@@ -77,6 +77,8 @@ constexpr auto rows = std::to_array<SettingDefault>({
     integer("Settings", "PdfNeShow", 0),
     integer("Settings", "PdfSizeNo", 1),
     text("Settings", "NkfOut", ""),
+    integer("Settings", "Utf8Native", 1),
+    text("Settings", "NewEncoding", "Shift_JIS"),
     integer("Settings", "PrintMargin", 1),
     integer("Settings", "ColNum", 1),
     integer("Settings", "YNC", 1),

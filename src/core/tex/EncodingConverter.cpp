@@ -28,6 +28,18 @@ constexpr const char* kLossQuestionEn =
     "Converting it loses %1 characters (the first: %2).\nDo you want to convert it?\n"
     "If you choose \"No\", it is shown as it is, unconverted.";
 
+constexpr const char* kStrayBytesJa =
+    "この文書には Shift_JIS の文字になっていないバイトが含まれているため、UTF-8 "
+    "に変換できません。";
+constexpr const char* kStrayBytesEn =
+    "This document holds bytes that are no Shift_JIS character, so it cannot be converted to "
+    "UTF-8.";
+
+constexpr const char* kSaveFailed = "ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。";
+
+// nkf's options making Shift_JIS of the editor's UTF-8 text.
+constexpr std::string_view kUtf8ToEditor = " -W8 -sx -Lw -c -O ";
+
 constexpr const char* kMisfitJa =
     "この文書は「% !TeX encoding = %1」と指定していますが、内容は %1 として正しく読めません。\n"
     "指定を使わず、文字コードを自動判別して開きます。";
@@ -87,6 +99,20 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos;
          at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
+}
+
+// The line ends a document converted to UTF-8 is written with: those of its
+// file, LF when it had none.
+Utf8File::LineEnds utf8LineEnds(FileEncoding::LineEnds file) {
+    switch (file) {
+    case FileEncoding::LineEnds::CrLf:
+    case FileEncoding::LineEnds::Mixed:
+        return Utf8File::LineEnds::CrLf;
+    case FileEncoding::LineEnds::Cr:
+        return Utf8File::LineEnds::Cr;
+    default:
+        return Utf8File::LineEnds::Lf;
+    }
 }
 
 } // namespace
@@ -183,6 +209,15 @@ void EncodingConverter::AutoConvert(bool forced) {
         document_.SettleNulCheck();
         return;
     }
+    // A UTF-8 file is held as it is: the load took it so, and a new guess
+    // reads it so again.
+    const bool utf8 = forced ? document_.utf8Native() && document_.LoadAsUtf8()
+                             : document_.textEncoding().isUtf8();
+    if (utf8) {
+        takeUtf8File(path);
+        document_.SettleNulCheck();
+        return;
+    }
     const std::string bytes = readFile(path);
     FileEncoding found = FileEncoding::Inspect(bytes);
     found.name = forced ? guess(path, bytes) : openingEncoding(path, bytes);
@@ -204,10 +239,21 @@ void EncodingConverter::ReopenAs(std::string_view options) {
     if (documentText().empty() || !document_.SaveModified())
         return;
     const std::string path = document_.GetPathName();
+    if (options.starts_with(" -W8 ") && document_.utf8Native() && document_.LoadAsUtf8()) {
+        takeUtf8File(path);
+        return;
+    }
     if (loadConverted(path, options)) {
         file_ = reopenedAs(options, FileEncoding::Inspect(readFile(path)));
         filePath_ = path;
     }
+}
+
+void EncodingConverter::takeUtf8File(const std::string& path) {
+    file_ = {};
+    filePath_ = path;
+    tags_.current = "UTF-8";
+    settings_.WriteProfileString("Settings", "NkfOut", tags_.current);
 }
 
 bool EncodingConverter::loadConverted(const std::string& path, std::string_view options) {
@@ -251,10 +297,14 @@ std::optional<std::string> EncodingConverter::convert(std::string_view bytes,
 
 std::optional<std::string> EncodingConverter::encodeForSave(const std::string& path,
                                                             const std::string& text) {
+    if (prepared_) {
+        written_ = *prepared_;
+        return prepared_;
+    }
     std::optional<std::string> bytes = text;
     if (saving_)
         bytes = convert(text, *saving_);
-    else if (path == filePath_ && file_.convertsOnSave())
+    else if (path == filePath_ && file_.convertsOnSave() && !document_.textEncoding().isUtf8())
         bytes = convert(text, file_.fromEditorOptions());
     written_ = bytes.value_or(std::string());
     return bytes;
@@ -294,6 +344,10 @@ void EncodingConverter::takeWrittenText() {
 }
 
 void EncodingConverter::SaveWithEncoding(std::string_view options, std::string_view tag) {
+    if (document_.textEncoding().isUtf8()) {
+        saveUtf8Document(options, tag, false);
+        return;
+    }
     const std::string path = document_.GetPathName();
     if (path.empty() || document_.GetTitle() == document_.untitledName()) {
         SaveAsWithEncoding(options, tag);
@@ -307,6 +361,10 @@ void EncodingConverter::SaveWithEncoding(std::string_view options, std::string_v
 }
 
 void EncodingConverter::SaveAsWithEncoding(std::string_view options, std::string_view tag) {
+    if (document_.textEncoding().isUtf8()) {
+        saveUtf8Document(options, tag, true);
+        return;
+    }
     saving_ = " -S" + std::string(options);
     const bool saved = document_.SaveAs();
     saving_.reset();
@@ -316,8 +374,96 @@ void EncodingConverter::SaveAsWithEncoding(std::string_view options, std::string
     tags_.previous = tag;
 }
 
+void EncodingConverter::saveUtf8Document(std::string_view options, std::string_view tag,
+                                         bool saveAs) {
+    if (tag == "UTF-8") {
+        const Utf8File form(document_.utf8File().byteOrderMark(), Utf8File::LineEnds::Lf);
+        prepared_ = form.toBytes(documentText());
+        if (!saveDocument(saveAs))
+            return;
+        document_.SetUtf8File(form);
+        takeUtf8File(document_.GetPathName());
+        document_.UpdateAllViews(nullptr, hint::kNewDocument);
+        return;
+    }
+    std::optional<std::string> shiftJis = shiftJisOfUtf8Text();
+    if (!shiftJis)
+        return;
+    file_ = {};
+    prepared_ = convert(*shiftJis, saveAs ? " -S" + std::string(options) : saveOptions(options));
+    if (!prepared_) {
+        prompter_.message(kSaveFailed);
+        return;
+    }
+    if (!saveDocument(saveAs))
+        return;
+    document_.SetTextEncoding(TextEncoding::ShiftJis());
+    document_.TakeRewrittenText(std::move(*shiftJis));
+    takeWritten(document_.GetPathName(), tag);
+    if (saveAs)
+        tags_.previous = tag;
+}
+
+std::optional<std::string> EncodingConverter::shiftJisOfUtf8Text() {
+    NkfWorkFolder work(tempFolder_);
+    const std::string source = work.file("nkf.in");
+    if (source.empty() || !writeFile(source, documentText()))
+        return std::nullopt;
+    NkfResult result = nkf_.RunNkfIn(work.folder(), std::string(kUtf8ToEditor), source);
+    const std::string output = work.outputFile();
+    if (!result.success || !fileExists(output)) {
+        prompter_.message(kSaveFailed);
+        return std::nullopt;
+    }
+    std::optional<NkfLossCheck::Loss> loss =
+        NkfLossCheck::LostCharacters(nkf_, work.folder(), kUtf8ToEditor, source, output);
+    if (loss && !userAcceptsLoss(*loss))
+        return std::nullopt;
+    return readFile(output);
+}
+
+bool EncodingConverter::saveDocument(bool saveAs) {
+    const std::string path = document_.GetPathName();
+    const bool unnamed = path.empty() || document_.GetTitle() == document_.untitledName();
+    const bool saved = saveAs || unnamed ? document_.SaveAs() : document_.OnSaveDocument(path);
+    prepared_.reset();
+    return saved;
+}
+
+bool EncodingConverter::ConvertToUtf8() {
+    if (document_.textEncoding().isUtf8())
+        return false;
+    const std::string text = documentText();
+    const TextEncoding shiftJis = TextEncoding::ShiftJis();
+    if (shiftJis.decodeText(text).find(u'\uFFFD') != std::u16string::npos) {
+        prompter_.message(english_ ? kStrayBytesEn : kStrayBytesJa, MessageButtons::Ok,
+                          MessageIcon::Exclamation);
+        return false;
+    }
+    const std::string utf8 = shiftJis.toUtf8(text);
+    const bool ownFile = filePath_ == document_.GetPathName();
+    const Utf8File form(false,
+                        utf8LineEnds(ownFile ? file_.lineEnds : FileEncoding::LineEnds::None));
+    prepared_ = form.toBytes(utf8);
+    if (!saveDocument(false))
+        return false;
+    document_.SetUtf8File(form);
+    document_.SetTextEncoding(TextEncoding::Utf8());
+    takeUtf8File(document_.GetPathName());
+    document_.UpdateAllViews(nullptr, hint::kNewDocument);
+    document_.TakeRewrittenText(utf8);
+    document_.RefreshDocumentFileTime();
+    return true;
+}
+
+std::string EncodingConverter::indicatorText() const {
+    if (!document_.textEncoding().isUtf8())
+        return tags_.current;
+    return document_.utf8File().byteOrderMark() ? "UTF-8 BOM" : "UTF-8";
+}
+
 void EncodingConverter::ReencodeAfterSave(const std::string& path) {
-    if (path != filePath_ || !file_.convertsOnSave())
+    if (path != filePath_ || !file_.convertsOnSave() || document_.textEncoding().isUtf8())
         return;
     document_.UpdateAllViews(nullptr, hint::kNewDocument);
     takeWrittenText();

@@ -29,6 +29,10 @@ class SettingsStore;
 // editor wrote is always named as Shift_JIS, and a file that is valid UTF-8
 // is taken as UTF-8 before nkf is asked to guess. A conversion into
 // Shift_JIS that would drop characters asks before the text is replaced.
+//
+// A document the load took as UTF-8 (Settings/"Utf8Native") is not converted
+// at all: its saves write it as it is, and only the encoding saves turn it
+// into another encoding.
 class EncodingConverter {
 public:
     EncodingConverter(Document& document, const NkfRunner& nkf, Prompter& prompter,
@@ -64,6 +68,17 @@ public:
     // After the Save command wrote `path` in the file's own encoding: tells
     // the views and takes what the file now holds as the text.
     void ReencodeAfterSave(const std::string& path);
+    // Turns a Shift_JIS document into a UTF-8 one through the CP932 codec
+    // (no nkf) and saves it (an unnamed document through Save As): a UTF-8
+    // file without a byte-order mark, with the line ends the file had (LF
+    // for a file that had none). Text holding bytes that are no Shift_JIS
+    // character is not converted; the user is told. False when nothing
+    // changed.
+    bool ConvertToUtf8();
+
+    // The encoding indicator's text: "UTF-8" or "UTF-8 BOM" for a document
+    // held as UTF-8, else the tag.
+    std::string indicatorText() const;
 
     // The log of the document (folder + name + ".log") in the editor's
     // encoding when it is in another one; nothing when it is Shift_JIS, ASCII
@@ -90,10 +105,23 @@ private:
     // Converts the file `path` with `options` (which end in "-O ") and loads
     // the result; false when nkf failed or the user kept the text as it was.
     bool loadConverted(const std::string& path, std::string_view options);
+    // Takes the document's file, held as UTF-8, as one that needs no conversion.
+    void takeUtf8File(const std::string& path);
     bool userAcceptsLoss(const NkfLossCheck::Loss& loss);
     // The bytes nkf makes of `bytes` with `options`; nothing when it failed.
     std::optional<std::string> convert(std::string_view bytes, const std::string& options);
     std::optional<std::string> encodeForSave(const std::string& path, const std::string& text);
+    // An encoding save of a document held as UTF-8: "UTF-8" saves it as it
+    // is with LF line ends; any other first makes Shift_JIS of the text
+    // (asking when characters would be lost) and the document is Shift_JIS
+    // after the save.
+    void saveUtf8Document(std::string_view options, std::string_view tag, bool saveAs);
+    // The text as nkf makes Shift_JIS of it; nothing when nkf failed or the
+    // user declined the loss of characters.
+    std::optional<std::string> shiftJisOfUtf8Text();
+    // Saves with the Save or, for an unnamed document or `saveAs`, the Save
+    // As steps, writing `prepared_` when it holds bytes.
+    bool saveDocument(bool saveAs);
     // nkf's options writing the editor's text as an encoding save's row says.
     std::string saveOptions(std::string_view rowOptions) const;
     // Takes what was just written to `path` as the file's form and the text.
@@ -116,6 +144,8 @@ private:
     // The options of an encoding save under way.
     std::optional<std::string> saving_;
     std::string written_;
+    // The bytes an encoding save of a UTF-8 document writes.
+    std::optional<std::string> prepared_;
     bool attached_ = false;
 };
 

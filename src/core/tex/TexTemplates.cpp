@@ -23,7 +23,7 @@ constexpr std::array<TexTemplate, 10> kEnvironments{{
     {"TemplateFlushLeft", "\\begin{flushleft}\r\n\r\n\\end{flushleft}\r\n", 19},
 }};
 
-// Written here in UTF-8; the editor's text is Shift-JIS.
+// Written here in UTF-8, the form a UTF-8 document takes as it is.
 constexpr std::string_view kDocumentJaUtf8 =
     "\\documentclass[a4j]{jarticle} % 基本はこれ, 10pt 文字\r\n"
     "%\\documentclass[a4j,12pt]{jarticle} % 12pt 文字\r\n"
@@ -47,10 +47,13 @@ std::span<const TexTemplate> TexTemplates::environments() {
     return kEnvironments;
 }
 
-const TexTemplate& TexTemplates::document(bool english) {
+const TexTemplate& TexTemplates::document(bool english, TextEncoding encoding) {
     static const std::string japaneseText = Cp932Codec::instance().fromUtf8(kDocumentJaUtf8).bytes;
     static const TexTemplate japanese{"TemplateDocument", japaneseText, 18};
-    return english ? kDocumentEn : japanese;
+    static const TexTemplate japaneseUtf8{"TemplateDocument", kDocumentJaUtf8, 18};
+    if (english)
+        return kDocumentEn;
+    return encoding.isUtf8() ? japaneseUtf8 : japanese;
 }
 
 const TexTemplate* TexTemplates::find(std::string_view key, bool english) {

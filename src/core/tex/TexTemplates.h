@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/TextEncoding.h"
+
 #include <span>
 #include <string_view>
 
@@ -17,8 +19,10 @@ class TexTemplates {
 public:
     // The ten environments, the same in both languages.
     static std::span<const TexTemplate> environments();
-    // The whole-document template of the interface's language.
-    static const TexTemplate& document(bool english);
+    // The whole-document template of the interface's language, in the
+    // document's encoding.
+    static const TexTemplate& document(bool english,
+                                       TextEncoding encoding = TextEncoding::ShiftJis());
     // Any of the eleven by key; null when there is none.
     static const TexTemplate* find(std::string_view key, bool english);
 };

@@ -28,7 +28,8 @@ inline const std::string kSjisHalfKana = "\xb1\xb2\xb3\xb4";
 inline const std::string kUtf8Bom = "\xef\xbb\xbf";
 
 // A document with one view and the real nkf, its files in `dir` and nkf's
-// work folders in `temp`.
+// work folders in `temp`. UTF-8 files are converted into Shift_JIS as with
+// Settings/"Utf8Native" 0, unless a test asks for them to be held as UTF-8.
 class EncodingTest : public ::testing::Test {
 protected:
     TempDir dir;
@@ -43,7 +44,8 @@ protected:
     EncodingTags tags;
     EncodingConverter converter{document, nkf, prompter, settings, tags, false};
 
-    EncodingTest() {
+    explicit EncodingTest(bool utf8Native = false) {
+        settings.WriteProfileInt("Settings", "Utf8Native", utf8Native ? 1 : 0);
         document.AddView(&view);
         converter.Attach();
     }

@@ -69,6 +69,8 @@ std::string encodeRecoveryRecord(const RecoveryRecord& record) {
     line("start", std::to_string(record.processStart));
     line("saved", std::to_string(record.savedAt));
     line("caret", std::to_string(record.caret));
+    if (record.encoding.isUtf8())
+        line("encoding", std::string(record.encoding.name()));
     line("length", std::to_string(record.text.size()));
     char sum[16];
     auto written = std::to_chars(sum, sum + sizeof sum, recoveryHash(record.text), 16);
@@ -108,6 +110,11 @@ std::optional<RecoveryRecord> decodeRecoveryRecord(std::string_view bytes) {
         !parseNumber(header, "caret", record.caret) || !parseNumber(header, "length", length) ||
         !parseNumber(header, "check", sum, 16))
         return std::nullopt;
+    if (auto encoding = header.find("encoding"); encoding != header.end()) {
+        if (encoding->second != TextEncoding::Utf8().name())
+            return std::nullopt;
+        record.encoding = TextEncoding::Utf8();
+    }
     std::string_view text = bytes.substr(end + 2);
     if (text.size() != length || recoveryHash(text) != sum)
         return std::nullopt;
