@@ -140,7 +140,11 @@ private slots:
         QByteArray page = readFile(path("paper.html"));
         QVERIFY2(page.contains("charset=" + charset + "\""), page.constData());
         QVERIFY2(page.contains("<title>paper.html</title>"), page.constData());
-        QVERIFY2(page.contains(inEncoding(encoding, body)), page.constData());
+        // The page is written with the document's line ends: LF for a UTF-8
+        // document whose file had none.
+        QVERIFY2(
+            page.replace("\r\n", "\n").contains(inEncoding(encoding, body).replace("\r\n", "\n")),
+            page.constData());
         QCOMPARE(QByteArray::fromStdString(text(*app)), inEncoding(encoding, source));
         QVERIFY(app->document().textEncoding() == encoding);
         QVERIFY(prompter_.messages.empty());
