@@ -1,6 +1,7 @@
 #include "document/Utf8File.h"
 
-#include "text/Utf8.h"
+#include "document/LineEnds.h"
+#include "sjis/Utf8.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -26,23 +27,13 @@ std::string replaced(std::string_view text, std::string_view from, std::string_v
 }
 
 Utf8File::LineEnds lineEndsOf(std::string_view bytes) {
-    std::size_t crLf = 0, lf = 0, cr = 0;
-    for (std::size_t at = 0; at < bytes.size(); ++at) {
-        if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') {
-            ++crLf;
-            ++at;
-        } else if (bytes[at] == '\n') {
-            ++lf;
-        } else if (bytes[at] == '\r') {
-            ++cr;
-        }
-    }
+    const LineEndCounts counts = CountLineEnds(bytes);
     using LineEnds = Utf8File::LineEnds;
-    if ((crLf > 0) + (lf > 0) + (cr > 0) > 1)
+    if (counts.kinds() > 1)
         return LineEnds::AsRead;
-    if (crLf > 0)
+    if (counts.crLf > 0)
         return LineEnds::CrLf;
-    return cr > 0 ? LineEnds::Cr : LineEnds::Lf;
+    return counts.cr > 0 ? LineEnds::Cr : LineEnds::Lf;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tex/FileEncoding.h"
 
+#include "document/LineEnds.h"
 #include "settings/SettingsText.h"
 #include "sjis/Sjis.h"
 #include "tex/MagicComments.h"
@@ -33,26 +34,15 @@ struct Units {
 };
 
 FileEncoding::LineEnds lineEndsOf(const Units& units) {
-    std::size_t crLf = 0, lf = 0, cr = 0;
-    for (std::size_t at = 0; at < units.size(); ++at) {
-        if (units[at] == '\r' && at + 1 < units.size() && units[at + 1] == '\n') {
-            ++crLf;
-            ++at;
-        } else if (units[at] == '\n') {
-            ++lf;
-        } else if (units[at] == '\r') {
-            ++cr;
-        }
-    }
-    const int kinds = (crLf > 0) + (lf > 0) + (cr > 0);
+    const LineEndCounts counts = CountLineEnds(units);
     using LineEnds = FileEncoding::LineEnds;
-    if (kinds > 1)
+    if (counts.kinds() > 1)
         return LineEnds::Mixed;
-    if (crLf > 0)
+    if (counts.crLf > 0)
         return LineEnds::CrLf;
-    if (lf > 0)
+    if (counts.lf > 0)
         return LineEnds::Lf;
-    return cr > 0 ? LineEnds::Cr : LineEnds::None;
+    return counts.cr > 0 ? LineEnds::Cr : LineEnds::None;
 }
 
 std::string lineEndOption(FileEncoding::LineEnds lineEnds) {

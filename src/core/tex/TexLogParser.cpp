@@ -1,7 +1,7 @@
 #include "tex/TexLogParser.h"
 
 #include "tex/LogText.h"
-#include "text/Utf8.h"
+#include "sjis/Utf8.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 #include "sjis/Cp932Codec.h"
 #include "sjis/Sjis.h"
-#include "text/Utf8.h"
+#include "sjis/Utf8.h"
 
 #include <cstddef>
 #include <optional>
