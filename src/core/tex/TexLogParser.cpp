@@ -1,7 +1,7 @@
 #include "tex/TexLogParser.h"
 
-#include "tex/LogText.h"
 #include "sjis/Utf8.h"
+#include "tex/LogText.h"
 
 #include <algorithm>
 #include <filesystem>
