@@ -1,6 +1,7 @@
 #include "sjis/Cp932Codec.h"
 
 #include "sjis/Sjis.h"
+#include "sjis/Utf8.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -68,19 +69,6 @@ char16_t decodeWithIconv(Iconv& decoder, const unsigned char* bytes, std::size_t
     if (decoder.convert(bytes, length, out, sizeof out) != 2)
         return Cp932Codec::kReplacement;
     return out[0];
-}
-
-void appendUtf8(std::string& out, char16_t ch) {
-    if (ch < 0x80) {
-        out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        out += static_cast<char>(0xC0 | (ch >> 6));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (ch >> 12));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    }
 }
 
 // Reads one UTF-8 sequence at `at`: its code point and length, or -1 as the
@@ -330,7 +318,7 @@ EncodedText Cp932Codec::encode(std::u16string_view text) const {
 std::string Cp932Codec::toUtf8(std::string_view cp932) const {
     std::string out;
     out.reserve(cp932.size() * 3 / 2);
-    decodeInto(cp932, [&](char16_t ch, std::size_t) { appendUtf8(out, ch); });
+    decodeInto(cp932, [&](char16_t ch, std::size_t) { utf8::append(out, ch); });
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "text/TextControl.h"
 
+#include "sjis/Utf16.h"
 #include "text/WordWrap.h"
 
 #include <algorithm>
@@ -313,8 +314,8 @@ DisplayRow TextControl::GetDisplayRow(int line) const {
         char32_t ch = encoding.charAt(text_, std::size_t(at), std::size_t(next));
         if (ch >= 0x10000) {
             // Both halves of the pair sit at the character's place.
-            addUnit(char16_t(0xD800 + ((ch - 0x10000) >> 10)), at, cellX);
-            addUnit(char16_t(0xDC00 + ((ch - 0x10000) & 0x3FF)), at + 1, cellX);
+            addUnit(utf16::highSurrogate(ch), at, cellX);
+            addUnit(utf16::lowSurrogate(ch), at + 1, cellX);
         } else {
             addUnit(char16_t(ch), at, cellX);
             if (ch == Cp932Codec::kReplacement && next - at == 2)

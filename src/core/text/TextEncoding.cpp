@@ -1,51 +1,15 @@
 #include "text/TextEncoding.h"
 
+#include "sjis/Utf16.h"
+
 namespace tsk {
 
 namespace {
 
 constexpr char32_t kReplacement = Cp932Codec::kReplacement;
 
-void appendUnits(std::u16string& out, char32_t ch) {
-    if (ch < 0x10000) {
-        out += static_cast<char16_t>(ch);
-        return;
-    }
-    ch -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (ch >> 10));
-    out += static_cast<char16_t>(0xDC00 + (ch & 0x3FF));
-}
-
-void appendUtf8(std::string& out, char32_t ch) {
-    if (ch < 0x80) {
-        out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        out += static_cast<char>(0xC0 | (ch >> 6));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else if (ch < 0x10000) {
-        out += static_cast<char>(0xE0 | (ch >> 12));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (ch >> 18));
-        out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-}
-
 bool isSurrogate(char32_t ch) {
     return ch >= 0xD800 && ch <= 0xDFFF;
-}
-
-// The code point beginning at unit `at`, and how many units it takes; a lone
-// surrogate comes back as itself, one unit.
-std::pair<char32_t, std::size_t> codePointAt(std::u16string_view text, std::size_t at) {
-    const char16_t first = text[at];
-    if (first >= 0xD800 && first <= 0xDBFF && at + 1 < text.size() && text[at + 1] >= 0xDC00 &&
-        text[at + 1] <= 0xDFFF)
-        return {0x10000 + ((char32_t(first) - 0xD800) << 10) + (text[at + 1] - 0xDC00), 2};
-    return {first, 1};
 }
 
 DecodedText decodeUtf8(std::string_view bytes) {
@@ -56,7 +20,7 @@ DecodedText decodeUtf8(std::string_view bytes) {
         const std::size_t length = utf8::wellFormedLength(bytes, at);
         const char32_t ch = length == 0 ? kReplacement : utf8::decode(bytes, at, length);
         const std::size_t unitsBefore = decoded.text.size();
-        appendUnits(decoded.text, ch);
+        utf16::append(decoded.text, ch);
         for (std::size_t unit = unitsBefore; unit < decoded.text.size(); ++unit)
             decoded.byteOffsets.push_back(at + unit - unitsBefore);
         at += length == 0 ? 1 : length;
@@ -127,11 +91,11 @@ EncodedText TextEncoding::encode(std::u16string_view text) const {
     EncodedText encoded;
     encoded.bytes.reserve(text.size() * 3);
     for (std::size_t at = 0; at < text.size();) {
-        auto [ch, units] = codePointAt(text, at);
+        auto [ch, units] = utf16::codePointAt(text, at);
         if (isSurrogate(ch))
             encoded.unmappable.push_back(at);
         else
-            appendUtf8(encoded.bytes, ch);
+            utf8::append(encoded.bytes, ch);
         at += units;
     }
     return encoded;
@@ -142,7 +106,7 @@ std::optional<std::string> TextEncoding::encodeChar(char32_t ch) const {
         return std::nullopt;
     if (isUtf8()) {
         std::string bytes;
-        appendUtf8(bytes, ch);
+        utf8::append(bytes, ch);
         return bytes;
     }
     if (ch > 0xFFFF)
@@ -158,7 +122,7 @@ std::string TextEncoding::toUtf8(std::string_view bytes) const {
     for (std::size_t at = 0; at < bytes.size();) {
         const std::size_t length = utf8::wellFormedLength(bytes, at);
         if (length == 0)
-            appendUtf8(out, kReplacement);
+            utf8::append(out, kReplacement);
         else
             out.append(bytes.substr(at, length));
         at += length == 0 ? 1 : length;

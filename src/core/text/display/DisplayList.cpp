@@ -1,5 +1,6 @@
 #include "text/display/DisplayList.h"
 
+#include "sjis/Utf16.h"
 #include "text/display/TexColouring.h"
 
 #include <algorithm>
@@ -80,16 +81,10 @@ std::vector<ColourRun> runsOfPartOfRow(std::string_view text, TextEncoding encod
 
 int textWidth(const TextMetrics& metrics, std::u16string_view text) {
     int width = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char16_t ch = text[at];
-        const bool pair = ch >= 0xD800 && ch <= 0xDBFF && at + 1 < text.size() &&
-                          text[at + 1] >= 0xDC00 && text[at + 1] <= 0xDFFF;
-        if (!pair) {
-            width += metrics.charWidth(ch);
-            continue;
-        }
-        width += metrics.codePointWidth(0x10000 + ((char32_t(ch) - 0xD800) << 10) +
-                                        (text[++at] - 0xDC00));
+    for (std::size_t at = 0; at < text.size();) {
+        auto [ch, units] = utf16::codePointAt(text, at);
+        width += units == 1 ? metrics.charWidth(char16_t(ch)) : metrics.codePointWidth(ch);
+        at += units;
     }
     return width;
 }
