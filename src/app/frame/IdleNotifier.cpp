@@ -25,7 +25,7 @@ bool IdleNotifier::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         if (mayBeShortcut(static_cast<QKeyEvent*>(event)))
-            emit shortcutPending();
+            emit shortcutPending(static_cast<QKeyEvent*>(event));
         schedule();
         break;
     case QEvent::KeyPress:

@@ -18,9 +18,9 @@ public:
 
 signals:
     void idle();
-    // A key is about to be matched against the shortcuts: command states must
-    // be current now, not at the next idle moment.
-    void shortcutPending();
+    // A key is about to be matched against the shortcuts: the states of the
+    // commands it may trigger must be current now, not at the next idle moment.
+    void shortcutPending(const QKeyEvent* event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

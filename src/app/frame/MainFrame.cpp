@@ -29,6 +29,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -67,7 +68,7 @@ MainFrame::MainFrame(SettingsStore& settings, Prompter& prompter, Document& docu
     });
     idle_ = new IdleNotifier(this);
     connect(idle_, &IdleNotifier::idle, this, &MainFrame::onIdle);
-    connect(idle_, &IdleNotifier::shortcutPending, this, &MainFrame::updateActionStates);
+    connect(idle_, &IdleNotifier::shortcutPending, this, &MainFrame::updateActionStatesFor);
 
     CaretMemory::Prune(settings_);
 
@@ -267,6 +268,10 @@ void MainFrame::createActions() {
         action->setData(command.id(english_));
         if (!command.accelerator(english_).empty())
             action->setShortcuts(QKeySequence::listFromString(toQt(command.accelerator(english_))));
+        for (const QKeySequence& shortcut : action->shortcuts()) {
+            for (int i = 0; i < shortcut.count(); ++i)
+                commandsByKey_.emplace(shortcut[i].key(), std::string(command.key));
+        }
         QString prompt = toQt(command.prompt(english_));
         action->setStatusTip(prompt.section(QLatin1Char('\n'), 0, 0));
         if (prompt.contains(QLatin1Char('\n')))
@@ -374,12 +379,27 @@ void MainFrame::updateActions(QMenu* menu) {
 }
 
 void MainFrame::updateActionStates() {
-    for (auto& [key, entry] : actions_) {
-        CommandState state = router_.state(key);
-        entry->setEnabled(state.enabled);
-        entry->setCheckable(entry->isCheckable() || state.checked);
-        entry->setChecked(state.checked);
+    for (auto& [key, entry] : actions_)
+        updateActionState(key, entry);
+}
+
+void MainFrame::updateActionState(const std::string& key, QAction* entry) {
+    CommandState state = router_.state(key);
+    entry->setEnabled(state.enabled);
+    entry->setCheckable(entry->isCheckable() || state.checked);
+    entry->setChecked(state.checked);
+}
+
+// Without Ctrl, Alt or Meta a key can only trigger the commands bound to that
+// very key, so Backspace or an arrow asks no command for its state.
+void MainFrame::updateActionStatesFor(const QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        updateActionStates();
+        return;
     }
+    auto [first, last] = commandsByKey_.equal_range(event->key());
+    for (auto command = first; command != last; ++command)
+        updateActionState(command->second, actions_.at(command->second));
 }
 
 void MainFrame::onIdle() {

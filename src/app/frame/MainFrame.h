@@ -13,6 +13,7 @@
 #include <vector>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 
@@ -119,6 +120,8 @@ private:
     void showContextMenu(const QPoint& globalPosition);
     void onIdle();
     void updateActionStates();
+    void updateActionState(const std::string& key, QAction* entry);
+    void updateActionStatesFor(const QKeyEvent* event);
 
     void restoreWindow();
     void setRestoreWindow();
@@ -150,6 +153,8 @@ private:
     EditorView* active_ = nullptr;
     IdleNotifier* idle_;
     std::map<std::string, QAction*> actions_;
+    // The commands each key (without its modifiers) is a shortcut of.
+    std::multimap<int, std::string> commandsByKey_;
     std::vector<QAction*> recentActions_;
     FrameBars* bars_ = nullptr;
     FramePlacement* placement_;

@@ -55,7 +55,10 @@ TextControlWidget::TextControlWidget(QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
+    // The paint fills all it is asked for, so the window and the frame behind
+    // the text need no painting first: a keystroke repaints only its rows.
     viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     control_->SetWordWrap(true);
     control_->AddChangeListener([this](const TextChange& change) {
         Trace::key("text changed");

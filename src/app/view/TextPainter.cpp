@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace tsk {
 
@@ -32,7 +33,7 @@ TextPainter::TextPainter(const QFont& font, int lineHeight, int ascent, bool eng
                    : makeStyle(kMarkFace, 7, QStringLiteral("→"), kMarkColour);
     calcTab_ = makeStyle(tabFace, 7, QStringLiteral("|"), kMarkColour);
     space_ = makeStyle(kMarkFace, 7, QStringLiteral("■"), kSpaceMarkColour);
-    endOfText_ = {font, QStringLiteral("[EOF]"), kMarkColour, ascent};
+    endOfText_ = {font, QStringLiteral("[EOF]"), kMarkColour, ascent, {}};
     auto widthOfH = [](const MarkStyle& style) {
         return std::max(1, QFontMetrics(style.font).horizontalAdvance(QLatin1Char('h')));
     };
@@ -43,7 +44,7 @@ TextPainter::MarkStyle TextPainter::makeStyle(const QString& face, double tenths
                                               const QString& text, QColor colour) {
     QFont font(face);
     font.setPointSizeF(std::max(1.0, tenths * lineHeight_ / 10.0));
-    return {font, text, colour, QFontMetrics(font).ascent()};
+    return {font, text, colour, QFontMetrics(font).ascent(), {}};
 }
 
 void TextPainter::paintRow(QPainter& painter, const DisplayListRow& row,
@@ -116,7 +117,7 @@ void TextPainter::paintGlyphs(QPainter& painter, const DisplayListRow& listRow,
 }
 
 void TextPainter::paintMark(QPainter& painter, const Mark& mark) {
-    const MarkStyle* style = &endOfText_;
+    MarkStyle* style = &endOfText_;
     switch (mark.kind) {
     case MarkKind::LineEnd:
         style = &lineEnd_;
@@ -133,9 +134,21 @@ void TextPainter::paintMark(QPainter& painter, const Mark& mark) {
     case MarkKind::EndOfText:
         break;
     }
-    painter.setFont(style->font);
+    if (style->shaped.device != painter.device())
+        shape(*style, painter.device());
     painter.setPen(style->colour);
-    painter.drawText(mark.x, mark.y + style->ascent, style->text);
+    const QPointF origin(mark.x, mark.y + style->ascent - style->shaped.lineAscent);
+    for (const QGlyphRun& run : style->shaped.glyphs)
+        painter.drawGlyphRun(origin, run);
+}
+
+// Shaping a mark's text on every paint cost more than the rest of a row.
+void TextPainter::shape(MarkStyle& style, const QPaintDevice* device) {
+    QTextLayout layout(style.text, style.font, device);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    style.shaped = {device, layout.glyphRuns(), line.ascent()};
 }
 
 } // namespace tsk

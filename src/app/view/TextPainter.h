@@ -5,7 +5,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 
+class QPaintDevice;
 class QPainter;
 
 namespace tsk {
@@ -39,11 +42,19 @@ private:
         QString text;
         QColor colour;
         int ascent = 0;
+        // The text shaped once for the device it is drawn on; a run's
+        // positions put its baseline lineAscent below the origin.
+        struct Shaped {
+            const QPaintDevice* device = nullptr;
+            QList<QGlyphRun> glyphs;
+            qreal lineAscent = 0;
+        } shaped;
     };
 
     void paintSelection(QPainter& painter, const DisplayRow& row, const TextColours& colours);
     void paintGlyphs(QPainter& painter, const DisplayListRow& row, const TextColours& colours);
     MarkStyle makeStyle(const QString& face, double tenths, const QString& text, QColor colour);
+    static void shape(MarkStyle& style, const QPaintDevice* device);
 
     GlyphCache glyphs_;
     int lineHeight_;
