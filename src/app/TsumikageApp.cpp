@@ -3,6 +3,8 @@
 #include "frame/MainFrame.h"
 #include "settings/InstallFolder.h"
 #include "settings/WindowPlacement.h"
+#include "tex/EncodingController.h"
+#include "tex/NkfWorkFolder.h"
 #include "trace/Trace.h"
 #include "view/EditorView.h"
 
@@ -76,6 +78,7 @@ TsumikageApp::TsumikageApp(std::vector<std::string> arguments, Prompter* prompte
     // The view's step records the folder; taken before the frame is built so
     // that every feature sees the folder decided.
     InstallFolder::decideForView(settings_, InstallFolder::workingFolder(), shipped);
+    guessAhead();
     frame_ =
         std::make_unique<MainFrame>(settings_, prompter_, document_, recentFiles_, commandLine_);
     qtPrompter_.setParent(frame_.get());
@@ -89,6 +92,8 @@ bool TsumikageApp::InitInstance() {
     if (settings_.unreadable())
         prompter_.message(settings_.unreadableMessage(m_bEnglish != 0));
     std::optional<std::string> file = CommandLine::fileArgument(arguments_);
+    if (guessAhead_)
+        frame_->findChild<EncodingController*>()->converter().UseGuessAhead(guessAhead_.get());
     if (file) {
         if (!frame_->openDocumentFile(*file))
             return false;
@@ -105,6 +110,14 @@ bool TsumikageApp::InitInstance() {
         frame_->menuBar()->hide();
     }
     return true;
+}
+
+void TsumikageApp::guessAhead() {
+    std::optional<std::string> file = CommandLine::fileArgument(arguments_);
+    if (file)
+        guessAhead_ = std::make_unique<NkfGuessAhead>(
+            guessRunner_, InstallFolder::current(),
+            NkfWorkFolder::Absolute(NkfRunner::TempFolder()), *file);
 }
 
 void TsumikageApp::placeWindow() {

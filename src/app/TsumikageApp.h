@@ -6,6 +6,7 @@
 #include "process/PosixProcessRunner.h"
 #include "settings/CommandLine.h"
 #include "settings/SettingsStore.h"
+#include "tex/NkfGuessAhead.h"
 
 #include <QTranslator>
 #include <memory>
@@ -37,6 +38,8 @@ public:
 
 private:
     void placeWindow();
+    // Starts nkf's guess of the file to open while the window is built.
+    void guessAhead();
 
     std::vector<std::string> arguments_;
     QTranslator qtTranslator_;
@@ -47,6 +50,8 @@ private:
     Prompter& prompter_;
     RecentFileList recentFiles_;
     Document document_;
+    PosixProcessRunner guessRunner_;
+    std::unique_ptr<NkfGuessAhead> guessAhead_;
     std::unique_ptr<MainFrame> frame_;
 };
 

@@ -5,6 +5,7 @@
 #include "document/Document.h"
 #include "edit/HistoryComboBox.h"
 #include "edit/SearchBar.h"
+#include "edit/SearchController.h"
 #include "frame/MainFrame.h"
 #include "view/EditorView.h"
 
@@ -60,11 +61,11 @@ private:
         idle();
     }
 
-    tsk::SearchBar* bar(const char* name) const {
-        return app_->frame().findChild<tsk::SearchBar*>(QString::fromLatin1(name));
+    tsk::SearchController& search() const {
+        return *app_->frame().findChild<tsk::SearchController*>(QStringLiteral("SearchController"));
     }
-    tsk::SearchBar* findBar() const { return bar("FindBar"); }
-    tsk::SearchBar* replaceBar() const { return bar("ReplaceBar"); }
+    tsk::SearchBar* findBar() const { return &search().findBar(); }
+    tsk::SearchBar* replaceBar() const { return &search().replaceBar(); }
 
     // Replaces the field's text as the user does: select all, type.
     void enter(tsk::HistoryComboBox* field, const QString& text) {
@@ -86,6 +87,8 @@ private slots:
     void findKeyShowsAndHidesTheFindBar() {
         tsk::EditorView* view = open("bars.tex", "some text");
         QVERIFY(view);
+        // Made when first needed, not with the window.
+        QVERIFY(!app_->frame().findChild<tsk::SearchBar*>());
         QVERIFY(findBar()->isHidden());
         QVERIFY(replaceBar()->isHidden());
         press(view, Qt::Key_F, Qt::ControlModifier);

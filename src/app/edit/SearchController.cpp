@@ -19,23 +19,29 @@
 namespace tsk {
 
 SearchController::SearchController(MainFrame& frame, EditPane& pane)
-    : QObject(&frame), frame_(frame), pane_(pane),
-      search_(frame.prompter(),
-              [&frame](int hint) { frame.document().UpdateAllViews(nullptr, hint); }),
-      findBar_(new SearchBar(SearchBar::Kind::Find, frame.english(), &frame)),
-      replaceBar_(new SearchBar(SearchBar::Kind::Replace, frame.english(), &frame)) {
+    : QObject(&frame), frame_(frame), pane_(pane), search_(frame.prompter(), [&frame](int hint) {
+          frame.document().UpdateAllViews(nullptr, hint);
+      }) {
     setObjectName(QStringLiteral("SearchController"));
-    for (SearchBar* bar : {findBar_, replaceBar_}) {
-        frame.addDockWidget(Qt::TopDockWidgetArea, bar);
-        bar->hide();
-        connectBar(*bar);
-    }
-    connectReplaceBar(*replaceBar_);
     search_.LoadHistories(frame.settings());
-    showState();
     registerCommands(frame.router());
     connect(&frame.idleNotifier(), &IdleNotifier::idle, this, &SearchController::updateUndoButtons);
     frame.installEventFilter(this);
+}
+
+const SearchController::Bars& SearchController::bars() {
+    if (bars_.find)
+        return bars_;
+    bars_ = {new SearchBar(SearchBar::Kind::Find, frame_.english(), &frame_),
+             new SearchBar(SearchBar::Kind::Replace, frame_.english(), &frame_)};
+    for (SearchBar* bar : {bars_.find, bars_.replace}) {
+        frame_.addDockWidget(Qt::TopDockWidgetArea, bar);
+        bar->hide();
+        connectBar(*bar);
+    }
+    connectReplaceBar(*bars_.replace);
+    showState();
+    return bars_;
 }
 
 template <typename Step>
@@ -117,15 +123,18 @@ void SearchController::connectReplaceBar(SearchBar& bar) {
             [this] { frame_.router().execute("Undo"); });
     connect(bar.redoButton(), &QPushButton::clicked, this,
             [this] { frame_.router().execute("Redo"); });
-    connect(findBar_->caseOption(), &QCheckBox::clicked, this,
+    connect(bars_.find->caseOption(), &QCheckBox::clicked, this,
             [this] { search_.ToggleFindBarMatchCase(); });
-    connect(findBar_->continuityOption(), &QCheckBox::clicked, this,
+    connect(bars_.find->continuityOption(), &QCheckBox::clicked, this,
             [this] { search_.ToggleContinuity(); });
     connect(bar.caseOption(), &QCheckBox::clicked, this,
             [this] { search_.ToggleReplaceBarMatchCase(); });
 }
 
+// Bars not made yet hold no text of their own: the fields are the state's.
 bool SearchController::takeFields(Searches searches) {
+    if (!bars_.find)
+        return true;
     struct Field {
         HistoryComboBox* box;
         std::string& target;
@@ -133,9 +142,10 @@ bool SearchController::takeFields(Searches searches) {
     };
     bool replaceShown = search_.bar() == FindReplace::Bar::Replace;
     const Field fields[] = {
-        {findBar_->searchField(), search_.searchField(FindReplace::Bar::Find), !replaceShown},
-        {replaceBar_->searchField(), search_.searchField(FindReplace::Bar::Replace), replaceShown},
-        {replaceBar_->replacementField(), search_.replacementField(), replaceShown},
+        {bars_.find->searchField(), search_.searchField(FindReplace::Bar::Find), !replaceShown},
+        {bars_.replace->searchField(), search_.searchField(FindReplace::Bar::Replace),
+         replaceShown},
+        {bars_.replace->replacementField(), search_.replacementField(), replaceShown},
     };
     // A character the document's encoding cannot hold can never occur in the
     // text: a search for it is refused, anything else keeps the field's last
@@ -157,28 +167,35 @@ bool SearchController::takeFields(Searches searches) {
 }
 
 void SearchController::showState() {
-    findBar_->searchField()->fill(search_.searchHistory(FindReplace::Bar::Find).entries(),
-                                  search_.searchField(FindReplace::Bar::Find));
-    replaceBar_->searchField()->fill(search_.searchHistory(FindReplace::Bar::Replace).entries(),
-                                     search_.searchField(FindReplace::Bar::Replace));
-    replaceBar_->replacementField()->fill(search_.replacementHistory().entries(),
-                                          search_.replacementField());
-    findBar_->caseOption()->setChecked(search_.findBarMatchCase());
-    findBar_->continuityOption()->setChecked(search_.continuity());
-    replaceBar_->caseOption()->setChecked(search_.replaceBarMatchCase());
+    if (!bars_.find) {
+        if (search_.bar() != FindReplace::Bar::None)
+            bars();
+        return;
+    }
+    SearchBar* find = bars_.find;
+    SearchBar* replace = bars_.replace;
+    find->searchField()->fill(search_.searchHistory(FindReplace::Bar::Find).entries(),
+                              search_.searchField(FindReplace::Bar::Find));
+    replace->searchField()->fill(search_.searchHistory(FindReplace::Bar::Replace).entries(),
+                                 search_.searchField(FindReplace::Bar::Replace));
+    replace->replacementField()->fill(search_.replacementHistory().entries(),
+                                      search_.replacementField());
+    find->caseOption()->setChecked(search_.findBarMatchCase());
+    find->continuityOption()->setChecked(search_.continuity());
+    replace->caseOption()->setChecked(search_.replaceBarMatchCase());
     // Hide before showing, so the dock area never holds both bars at once.
     if (search_.bar() != FindReplace::Bar::Find)
-        findBar_->hide();
+        find->hide();
     if (search_.bar() != FindReplace::Bar::Replace)
-        replaceBar_->hide();
+        replace->hide();
     if (search_.bar() == FindReplace::Bar::Find)
-        findBar_->show();
+        find->show();
     if (search_.bar() == FindReplace::Bar::Replace)
-        replaceBar_->show();
+        replace->show();
 }
 
 SearchBar& SearchController::shownBar() {
-    return search_.bar() == FindReplace::Bar::Replace ? *replaceBar_ : *findBar_;
+    return search_.bar() == FindReplace::Bar::Replace ? replaceBar() : findBar();
 }
 
 void SearchController::moveFocus(Focus focus) {
@@ -193,8 +210,8 @@ void SearchController::moveFocus(Focus focus) {
         shownBar().searchField()->lineEdit()->selectAll();
         break;
     case Focus::ReplacementField:
-        replaceBar_->replacementField()->setFocus();
-        replaceBar_->replacementField()->lineEdit()->selectAll();
+        replaceBar().replacementField()->setFocus();
+        replaceBar().replacementField()->lineEdit()->selectAll();
         break;
     case Focus::NextButton:
         shownBar().nextButton()->setFocus();
@@ -203,15 +220,17 @@ void SearchController::moveFocus(Focus focus) {
 }
 
 void SearchController::updateUndoButtons() {
-    if (!replaceBar_->isVisible())
+    if (!bars_.replace || !bars_.replace->isVisible())
         return;
-    replaceBar_->undoButton()->setEnabled(frame_.router().state("Undo").enabled);
-    replaceBar_->redoButton()->setEnabled(frame_.router().state("Redo").enabled);
+    bars_.replace->undoButton()->setEnabled(frame_.router().state("Undo").enabled);
+    bars_.replace->redoButton()->setEnabled(frame_.router().state("Redo").enabled);
 }
 
 bool SearchController::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &frame_ && event->type() == QEvent::Close)
         search_.SaveHistories(frame_.settings());
+    if (watched == &frame_ && event->type() == QEvent::ContextMenu)
+        bars();
     return QObject::eventFilter(watched, event);
 }
 

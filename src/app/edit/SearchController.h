@@ -21,11 +21,12 @@ public:
     SearchController(MainFrame& frame, EditPane& pane);
 
     FindReplace& state() { return search_; }
-    SearchBar& findBar() { return *findBar_; }
-    SearchBar& replaceBar() { return *replaceBar_; }
+    SearchBar& findBar() { return *bars().find; }
+    SearchBar& replaceBar() { return *bars().replace; }
 
 protected:
-    // Saves the histories when the main window closes.
+    // Saves the histories when the main window closes; makes the bars before
+    // the window's menu of docked bars opens.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -47,11 +48,18 @@ private:
     SearchBar& shownBar();
     void updateUndoButtons();
 
+    struct Bars {
+        SearchBar* find = nullptr;
+        SearchBar* replace = nullptr;
+    };
+    // The bars are made when first needed: most sessions never search, and
+    // the window comes up sooner without them.
+    const Bars& bars();
+
     MainFrame& frame_;
     EditPane& pane_;
     FindReplace search_;
-    SearchBar* findBar_;
-    SearchBar* replaceBar_;
+    Bars bars_;
 };
 
 } // namespace tsk

@@ -2,9 +2,11 @@
 
 #include "document/Document.h"
 #include "document/SplitPath.h"
+#include "document/WholeFile.h"
 #include "process/NkfRunner.h"
 #include "prompt/Prompter.h"
 #include "settings/SettingsStore.h"
+#include "tex/NkfGuessAhead.h"
 #include "tex/NkfLossCheck.h"
 #include "tex/NkfOptions.h"
 #include "tex/NkfWorkFolder.h"
@@ -55,8 +57,7 @@ std::string absolutePath(const std::string& path) {
 }
 
 std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return ReadWholeFile(path).value_or(std::string());
 }
 
 bool writeFile(const std::string& path, std::string_view bytes) {
@@ -174,15 +175,14 @@ std::string EncodingConverter::guess(const std::string& path, std::string_view b
     // Multilingual Plane for binary; valid UTF-8 is not a guess.
     if (FileEncoding::IsNonAsciiUtf8(bytes))
         return "UTF-8";
-    NkfWorkFolder work(tempFolder_);
-    if (work.folder().empty())
-        return {};
-    NkfResult result = nkf_.RunNkfIn(work.folder(), std::string(kNkfGuess), absolutePath(path));
-    std::string output = result.standardOutput;
-    // nkf prints its guess; one that writes it into "nkf.out" is read there.
-    if (result.success && output.empty())
-        output = readFile(work.outputFile());
-    return result.success ? guessName(output) : std::string();
+    std::optional<std::string> output;
+    if (guessAhead_) {
+        output = guessAhead_->Take(path, bytes);
+        guessAhead_ = nullptr;
+    }
+    if (!output)
+        output = NkfGuessAhead::Run(nkf_, tempFolder_, path);
+    return output ? guessName(*output) : std::string();
 }
 
 std::string EncodingConverter::openingEncoding(const std::string& path, std::string_view bytes) {

@@ -12,6 +12,7 @@
 namespace tsk {
 
 class Document;
+class NkfGuessAhead;
 class NkfRunner;
 class Prompter;
 class SettingsStore;
@@ -50,6 +51,9 @@ public:
     // is empty, "" when nkf fails or says nothing.
     std::string GuessEncoding(const std::string& folder, const std::string& path,
                               const std::string& fallback = {});
+    // The next guess takes `ahead`'s when it was made of the same file and
+    // bytes; `ahead` must last until then.
+    void UseGuessAhead(NkfGuessAhead* ahead) { guessAhead_ = ahead; }
 
     // Takes the document file's encoding into the tag and, unless it is
     // Shift_JIS or ASCII or `forced`, replaces the text by its conversion.
@@ -147,6 +151,7 @@ private:
     // The bytes an encoding save of a UTF-8 document writes.
     std::optional<std::string> prepared_;
     bool attached_ = false;
+    NkfGuessAhead* guessAhead_ = nullptr;
 };
 
 } // namespace tsk
