@@ -1,6 +1,15 @@
 #include "document/recovery/RecoveryWriter.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace tsk {
+
+namespace {
+
+constexpr int kBackgroundNice = 10;
+
+} // namespace
 
 RecoveryWriter::RecoveryWriter(RecoveryFolder folder)
     : folder_(std::move(folder)), thread_([this] { run(); }) {}
@@ -48,7 +57,10 @@ bool RecoveryWriter::lastWriteSucceeded() const {
     return lastWriteSucceeded_;
 }
 
+// Encoding and writing a long text takes a few milliseconds of processor
+// time: on a busy machine the keystroke that comes meanwhile goes first.
 void RecoveryWriter::run() {
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kBackgroundNice);
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
