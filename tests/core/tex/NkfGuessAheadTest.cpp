@@ -19,8 +19,8 @@ protected:
     ScriptedProcessRunner counted;
 
     NkfGuessAheadTest() {
-        counted.onHidden = [this](const ProcessSpec& spec) {
-            return runner.runHidden(spec, kNkfLimit);
+        counted.onHidden = [this](const ProcessSpec& launch) {
+            return runner.runHidden(launch, kNkfLimit);
         };
     }
 
