@@ -6,6 +6,17 @@ namespace tsk {
 
 namespace text = settings_text;
 
+namespace {
+
+// A number read back from the file is unsigned when it is not negative; the
+// same number written from an int is signed. Both are the same setting. A
+// 1.0 or a "1" is not the 1 the program writes, so it is rewritten.
+bool sameKind(const SettingsContent::Json& a, const SettingsContent::Json& b) {
+    return a.type() == b.type() || (a.is_number_integer() && b.is_number_integer());
+}
+
+} // namespace
+
 std::string SettingsContent::foldedKey(const std::string& key) {
     return text::foldName(text::decode(key));
 }
@@ -71,7 +82,7 @@ bool SettingsContent::set(const std::string& section, const std::string& entry, 
     if (newEntry)
         key->second = text::encode(entry);
     Json& current = object[key->second];
-    if (!newEntry && current == value && current.type() == value.type())
+    if (!newEntry && current == value && sameKind(current, value))
         return false;
     current = std::move(value);
     return true;

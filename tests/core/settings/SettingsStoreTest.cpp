@@ -188,6 +188,33 @@ TEST_F(SettingsStoreTest, UnknownMembersSurviveWrites) {
     EXPECT_NE(text.find("null"), std::string::npos);
 }
 
+// Writing what a setting already holds leaves the file alone: no rewrite, no
+// fsync. The program does this at every start for several settings.
+TEST_F(SettingsStoreTest, RewritingTheStoredValueLeavesTheFileAlone) {
+    struct Case {
+        const char* stored;
+        int written;
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"0", 0, false}, {"1", 1, false},  {"-16", -16, false},
+        {"2", 1, true},  {"1.0", 1, true}, {"\"1\"", 1, true},
+    };
+    std::filesystem::create_directories(dir.path() / "Rinkado");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        dir.write("Rinkado/Tsumikage.json",
+                  std::string(R"({"Settings": {"PdfSizeNo": )") + c.stored + "}}");
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        SettingsStore(path).WriteProfileInt("Settings", "PdfSizeNo", c.written);
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino != before.st_ino, c.rewritten);
+        EXPECT_EQ(SettingsStore(path).GetProfileInt("Settings", "PdfSizeNo", 99), c.written);
+    }
+}
+
 TEST_F(SettingsStoreTest, ChangeByAnotherWriterIsSeenByNextRead) {
     store.WriteProfileInt("Settings", "English", 0);
     EXPECT_EQ(store.GetProfileInt("Settings", "English", 5), 0);
