@@ -53,6 +53,18 @@ int clampTabWidth(int characters) {
     return std::clamp(characters, 1, 64);
 }
 
+// The screen font `font` stands for: the application's font when none was
+// chosen.
+QFont screenFontOf(const LogFont& font) {
+    return font.height == 0 ? QApplication::font() : FontConversion::toQFont(font);
+}
+
+QFont storedScreenFont(const SettingsStore& settings) {
+    LogFont font;
+    LoadFontSetting(settings, "Font", font);
+    return screenFontOf(font);
+}
+
 bool isVerticalMove(int key) {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
            key == Qt::Key_PageDown;
@@ -62,8 +74,9 @@ bool isVerticalMove(int key) {
 
 EditorView::EditorView(SettingsStore& settings, Prompter& prompter, Document& document,
                        const CommandLine& commandLine, QWidget* parent)
-    : TextControlWidget(parent), settings_(settings), prompter_(prompter), document_(document),
-      commandLine_(commandLine), m_bEnglish(settings.GetProfileInt("Settings", "English", 0)),
+    : TextControlWidget(storedScreenFont(settings), parent), settings_(settings),
+      prompter_(prompter), document_(document), commandLine_(commandLine),
+      m_bEnglish(settings.GetProfileInt("Settings", "English", 0)),
       m_bKeepCaretColumn(settings.GetProfileInt("Settings", "CaretPos", 1) != 0) {
     setObjectName(QStringLiteral("EditorView"));
     beep = [this] { prompter_.beep(); };
@@ -76,7 +89,6 @@ EditorView::EditorView(SettingsStore& settings, Prompter& prompter, Document& do
         printLogFont_.height = 0;
     printLogFontStored_ = printLogFont_;
     colours_ = ColorSet::Read(settings_);
-    applyScreenFont();
     control().AddChangeListener([this](const TextChange& change) { onTextChanged(change); });
     document_.AddView(this);
 }
@@ -86,8 +98,7 @@ EditorView::~EditorView() {
 }
 
 void EditorView::applyScreenFont() {
-    setTextFont(viewLogFont_.height == 0 ? QApplication::font()
-                                         : FontConversion::toQFont(viewLogFont_));
+    setTextFont(screenFontOf(viewLogFont_));
 }
 
 void EditorView::setDocumentText(std::string text) {

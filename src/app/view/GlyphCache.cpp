@@ -4,8 +4,7 @@
 
 namespace tsk {
 
-GlyphCache::GlyphCache(const QFont& font)
-    : font_(font), fonts_{QRawFont::fromFont(font)}, table_(0x10000, kUnknown) {}
+GlyphCache::GlyphCache(const QFont& font) : font_(font), fonts_{QRawFont::fromFont(font)} {}
 
 GlyphCache::Glyph GlyphCache::glyphOfCodePoint(char32_t ch) {
     if (ch < 0x10000)

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <array>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -22,9 +24,9 @@ public:
     explicit GlyphCache(const QFont& font);
 
     Glyph glyph(char16_t unit) {
-        quint64 entry = table_[unit];
+        quint64& entry = blockOf(unit)[unit & 0xFF];
         if (entry == kUnknown)
-            entry = table_[unit] = lookup(QString(QChar{unit}));
+            entry = lookup(QString(QChar{unit}));
         return {quint32(entry & 0xFFFFFFFF), int(entry >> 32)};
     }
     Glyph glyphOfCodePoint(char32_t ch);
@@ -32,13 +34,25 @@ public:
 
 private:
     static constexpr quint64 kUnknown = ~quint64(0);
+    // The first plane in blocks of 256 units, each made when first used: a
+    // text needs a few, and a whole table would be half a megabyte to fill.
+    using Block = std::array<quint64, 256>;
+
+    Block& blockOf(char16_t unit) {
+        std::unique_ptr<Block>& block = blocks_[unit >> 8];
+        if (!block) {
+            block = std::make_unique<Block>();
+            block->fill(kUnknown);
+        }
+        return *block;
+    }
 
     quint64 lookup(const QString& text);
     int fontIndex(const QRawFont& font);
 
     QFont font_;
     std::vector<QRawFont> fonts_;
-    std::vector<quint64> table_;
+    std::array<std::unique_ptr<Block>, 256> blocks_;
     std::unordered_map<char32_t, quint64> upper_;
 };
 

@@ -47,9 +47,8 @@ int nextOffset(const std::string& text, int offset, TextEncoding encoding) {
 
 } // namespace
 
-TextControlWidget::TextControlWidget(QWidget* parent)
-    : QAbstractScrollArea(parent),
-      metrics_(std::make_unique<QtTextMetrics>(QFont(QStringLiteral("IPAGothic"), 12))),
+TextControlWidget::TextControlWidget(const QFont& font, QWidget* parent)
+    : QAbstractScrollArea(parent), metrics_(std::make_unique<QtTextMetrics>(font)),
       control_(std::make_unique<TextControl>(*metrics_)) {
     beep = [] { QApplication::beep(); };
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -75,6 +74,8 @@ TextControlWidget::TextControlWidget(QWidget* parent)
 TextControlWidget::~TextControlWidget() = default;
 
 void TextControlWidget::setTextFont(const QFont& font) {
+    if (font == metrics_->font())
+        return;
     auto metrics = std::make_unique<QtTextMetrics>(font);
     control_->SetMetrics(*metrics);
     metrics_ = std::move(metrics);

@@ -35,7 +35,7 @@ class TextControlWidget : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    explicit TextControlWidget(QWidget* parent = nullptr);
+    explicit TextControlWidget(const QFont& font, QWidget* parent = nullptr);
     ~TextControlWidget() override;
 
     TextControl& control() { return *control_; }

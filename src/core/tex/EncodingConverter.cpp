@@ -147,6 +147,11 @@ std::string EncodingConverter::documentText() const {
     return views.empty() ? std::string() : views.front()->documentText();
 }
 
+bool EncodingConverter::hasDocumentText() const {
+    const auto& views = document_.views();
+    return !views.empty() && views.front()->hasText();
+}
+
 bool EncodingConverter::nkfPresent() const {
     return !nkf_.program().empty();
 }
@@ -159,8 +164,7 @@ bool EncodingConverter::commandsEnabled() const {
         nkfSeen_ = nkfPresent();
         nkfCheckedAt_ = now;
     }
-    const auto& views = document_.views();
-    return nkfSeen_ && !views.empty() && views.front()->hasText();
+    return nkfSeen_ && hasDocumentText();
 }
 
 std::string EncodingConverter::GuessEncoding(const std::string& folder, const std::string& path,
@@ -205,7 +209,7 @@ void EncodingConverter::AutoConvert(bool forced) {
         file_ = {};
         filePath_ = path;
     }
-    if (documentText().empty() || SplitPath(path).folder.empty()) {
+    if (!hasDocumentText() || SplitPath(path).folder.empty()) {
         document_.SettleNulCheck();
         return;
     }
@@ -236,7 +240,7 @@ void EncodingConverter::AutoConvert(bool forced) {
 }
 
 void EncodingConverter::ReopenAs(std::string_view options) {
-    if (documentText().empty() || !document_.SaveModified())
+    if (!hasDocumentText() || !document_.SaveModified())
         return;
     const std::string path = document_.GetPathName();
     if (options.starts_with(" -W8 ") && document_.utf8Native() && document_.LoadAsUtf8()) {

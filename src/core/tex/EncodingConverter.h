@@ -103,6 +103,8 @@ public:
 
 private:
     std::string documentText() const;
+    // Without copying the text.
+    bool hasDocumentText() const;
     std::string guess(const std::string& path, std::string_view bytes);
     // The encoding the file declares if its bytes fit it, else the guess.
     std::string openingEncoding(const std::string& path, std::string_view bytes);

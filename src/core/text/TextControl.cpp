@@ -476,6 +476,13 @@ void TextControl::rewrapLines(const LineTable::Edit& edit, int delta) {
 }
 
 void TextControl::wrapLogicalLine(int line, std::vector<int>& out) const {
+    // Until the control is given a width (its window is still being built),
+    // each line stays whole: wrapping at no width would give every character
+    // a row of its own, to be laid out again as soon as the width comes.
+    if (wrapWidth() == 0) {
+        out.push_back(lines_.start(line));
+        return;
+    }
     wrapLine(text_, lines_.start(line), lines_.contentEnd(text_, line), wrapWidth(), measure_, out);
 }
 

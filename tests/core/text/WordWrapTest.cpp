@@ -95,3 +95,20 @@ TEST(WordWrapToggle, ResizeRewrapsAndKeepsTopText) {
     EXPECT_EQ(control.GetFirstVisibleLine(), 1);
     EXPECT_EQ(control.LineIndex(1), 10);
 }
+
+// A control not yet given a width (a window still being built) keeps each
+// line whole, edits included, and wraps once it is given one.
+TEST(WordWrapToggle, NoWidthYetKeepsLinesWholeUntilSized) {
+    tsk::test::FixedTextMetrics metrics;
+    tsk::TextControl control(metrics);
+    control.SetWordWrap(true);
+    control.SetWindowText("abcdefgh\r\nij");
+    EXPECT_EQ(rowsOf(control), (std::vector<std::string>{"abcdefgh\r\n", "ij"}));
+    control.SetSel(12, 12);
+    control.ReplaceSel("klmnop");
+    EXPECT_EQ(rowsOf(control), (std::vector<std::string>{"abcdefgh\r\n", "ijklmnop"}));
+    control.SetClientSize(4, 2);
+    EXPECT_EQ(rowsOf(control), (std::vector<std::string>{"abcd", "efgh\r\n", "ijkl", "mnop"}));
+    control.SetClientSize(0, 0);
+    EXPECT_EQ(control.GetLineCount(), 2);
+}
