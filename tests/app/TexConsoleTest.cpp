@@ -107,6 +107,25 @@ private slots:
         }
     }
 
+    // The pane's contents wait until it is shown or written to, and then
+    // start idle: no input, no Stop.
+    void paneIsFilledWhenFirstNeeded() {
+        for (int way = 0; way < 2; ++way) {
+            tsk::ConsolePane pane(true);
+            QVERIFY(!pane.findChild<QPlainTextEdit*>());
+            QCOMPARE(pane.outputText(), QString());
+            if (way == 0)
+                pane.show();
+            else
+                pane.appendOutput(QStringLiteral("This is pTeX\n"));
+            QVERIFY(pane.findChild<QPlainTextEdit*>());
+            QCOMPARE(pane.outputText(), way == 0 ? QString() : QStringLiteral("This is pTeX\n"));
+            QVERIFY(!pane.inputLine()->isEnabled());
+            QVERIFY(!pane.stopButton()->isEnabled());
+            QCOMPARE(pane.stopButton()->text(), QStringLiteral("Stop"));
+        }
+    }
+
     void runsWithOutputAndInputInThePane() {
         tsk::ConsolePane pane(false);
         tsk::PosixProcessRunner posix;

@@ -1,5 +1,7 @@
 #include "frame/ToolIcons.h"
 
+#include "frame/DeferredIconEngine.h"
+
 #include <map>
 
 namespace tsk {
@@ -75,7 +77,8 @@ QIcon ToolIcons::forCommand(const std::string& key) {
     const IconSource& source = found->second;
     if (source.themeName)
         return QIcon::fromTheme(QString::fromLatin1(source.themeName));
-    return ownIcon(source.ownName);
+    const char* name = source.ownName;
+    return QIcon(new DeferredIconEngine([name] { return ownIcon(name); }));
 }
 
 } // namespace tsk

@@ -18,10 +18,30 @@ constexpr int kMaxLines = 20000;
 } // namespace
 
 ConsolePane::ConsolePane(bool english, QWidget* parent)
-    : QDockWidget(english ? QStringLiteral("Console") : QStringLiteral("コンソール"), parent) {
+    : QDockWidget(english ? QStringLiteral("Console") : QStringLiteral("コンソール"), parent),
+      english_(english) {
     setObjectName(QStringLiteral("TexConsole"));
     setAllowedAreas(Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea);
+}
 
+QLineEdit* ConsolePane::inputLine() {
+    makeBody();
+    return input_;
+}
+
+QPushButton* ConsolePane::stopButton() {
+    makeBody();
+    return stop_;
+}
+
+void ConsolePane::showEvent(QShowEvent* event) {
+    makeBody();
+    QDockWidget::showEvent(event);
+}
+
+void ConsolePane::makeBody() {
+    if (output_)
+        return;
     auto* body = new QWidget(this);
     output_ = new QPlainTextEdit(body);
     output_->setObjectName(QStringLiteral("consoleOutput"));
@@ -32,9 +52,9 @@ ConsolePane::ConsolePane(bool english, QWidget* parent)
 
     input_ = new QLineEdit(body);
     input_->setObjectName(QStringLiteral("consoleInput"));
-    input_->setPlaceholderText(english ? QStringLiteral("Input to the program (Enter sends)")
-                                       : QStringLiteral("プログラムへの入力 (Enter で送信)"));
-    stop_ = new QPushButton(english ? QStringLiteral("Stop") : QStringLiteral("停止"), body);
+    input_->setPlaceholderText(english_ ? QStringLiteral("Input to the program (Enter sends)")
+                                        : QStringLiteral("プログラムへの入力 (Enter で送信)"));
+    stop_ = new QPushButton(english_ ? QStringLiteral("Stop") : QStringLiteral("停止"), body);
     stop_->setObjectName(QStringLiteral("consoleStop"));
 
     auto* row = new QHBoxLayout;
@@ -48,12 +68,14 @@ ConsolePane::ConsolePane(bool english, QWidget* parent)
 
     connect(input_, &QLineEdit::returnPressed, this, &ConsolePane::submitInput);
     connect(stop_, &QPushButton::clicked, this, &ConsolePane::stopRequested);
-    setRunning(false);
+    input_->setEnabled(false);
+    stop_->setEnabled(false);
 }
 
 void ConsolePane::appendOutput(const QString& text) {
     if (text.isEmpty())
         return;
+    makeBody();
     QScrollBar* bar = output_->verticalScrollBar();
     bool atEnd = bar->value() == bar->maximum();
     QTextCursor cursor(output_->document());
@@ -64,10 +86,13 @@ void ConsolePane::appendOutput(const QString& text) {
 }
 
 QString ConsolePane::outputText() const {
-    return output_->toPlainText();
+    return output_ ? output_->toPlainText() : QString();
 }
 
 void ConsolePane::setRunning(bool running) {
+    if (!running && !output_)
+        return;
+    makeBody();
     input_->setEnabled(running);
     stop_->setEnabled(running);
     if (running) {

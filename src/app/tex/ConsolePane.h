@@ -10,7 +10,8 @@ namespace tsk {
 
 // The dock at the bottom of the main window that shows what the TeX programs
 // write, with an input line for their standard input and a Stop button. Both
-// work only while a program runs.
+// work only while a program runs. What the dock holds is made when it is
+// first shown or written to: many sessions never compile.
 class ConsolePane : public QDockWidget {
     Q_OBJECT
 
@@ -23,20 +24,25 @@ public:
     QString outputText() const;
     void setRunning(bool running);
 
-    QLineEdit* inputLine() const { return input_; }
-    QPushButton* stopButton() const { return stop_; }
+    QLineEdit* inputLine();
+    QPushButton* stopButton();
 
 signals:
     // A line the user entered, without its line end.
     void inputEntered(const QString& line);
     void stopRequested();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void makeBody();
     void submitInput();
 
-    QPlainTextEdit* output_;
-    QLineEdit* input_;
-    QPushButton* stop_;
+    bool english_;
+    QPlainTextEdit* output_ = nullptr;
+    QLineEdit* input_ = nullptr;
+    QPushButton* stop_ = nullptr;
 };
 
 } // namespace tsk

@@ -159,9 +159,14 @@ const Cp932Codec& Cp932Codec::instance() {
     return codec;
 }
 
-Cp932Codec::Cp932Codec() : pairs_(kLeadCount * 256, kReplacement), codes_(0x10000, 0) {
+Cp932Codec::Cp932Codec() : pairs_(kLeadCount * 256, kReplacement) {
     buildDecodeTables();
-    buildEncodeTable();
+}
+
+const std::vector<std::uint16_t>& Cp932Codec::codes() const {
+    // The codec is one for the program, so one table serves it.
+    static const std::vector<std::uint16_t> table = buildEncodeTable();
+    return table;
 }
 
 int Cp932Codec::pairIndex(unsigned char lead, unsigned char trail) {
@@ -187,19 +192,20 @@ void Cp932Codec::buildDecodeTables() {
             decodeLeadPairByPair(decoder, static_cast<unsigned char>(lead), pairs_);
 }
 
-void Cp932Codec::buildEncodeTable() {
+std::vector<std::uint16_t> Cp932Codec::buildEncodeTable() const {
+    std::vector<std::uint16_t> codes(0x10000, 0);
     // First the exact inverse of decoding, lowest code first, so that every
     // decoded character has a code even if iconv disagrees below.
     for (int byte = 0xFF; byte > 0; --byte)
         if (singles_[byte] != kReplacement)
-            codes_[singles_[byte]] = static_cast<std::uint16_t>(byte);
+            codes[singles_[byte]] = static_cast<std::uint16_t>(byte);
     for (int lead = 0xFC; lead >= 0x81; --lead)
         for (int trail = 0xFC; trail >= 0x40; --trail) {
             char16_t ch =
                 decodePair(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
-            bool singleByteCharacter = codes_[ch] != 0 && codes_[ch] < 0x100;
+            bool singleByteCharacter = codes[ch] != 0 && codes[ch] < 0x100;
             if (ch != kReplacement && !singleByteCharacter)
-                codes_[ch] = static_cast<std::uint16_t>(lead << 8 | trail);
+                codes[ch] = static_cast<std::uint16_t>(lead << 8 | trail);
         }
     // Then iconv's own choice where it names a code of the same character
     // (duplicates), or a two-byte code for a character decoding never yields.
@@ -212,10 +218,11 @@ void Cp932Codec::buildEncodeTable() {
         char16_t back = decodePair(static_cast<unsigned char>(code >> 8),
                                    static_cast<unsigned char>(code & 0xFF));
         bool sameCharacter = back == ch;
-        bool twoByteVariant = codes_[ch] == 0 && back != kReplacement;
+        bool twoByteVariant = codes[ch] == 0 && back != kReplacement;
         if (sameCharacter || twoByteVariant)
-            codes_[ch] = code;
+            codes[ch] = code;
     }
+    return codes;
 }
 
 std::vector<std::uint16_t> Cp932Codec::encodeAllWithIconv() {
@@ -288,7 +295,7 @@ std::u16string Cp932Codec::decodeText(std::string_view bytes) const {
 std::optional<std::string> Cp932Codec::encodeChar(char16_t ch) const {
     if (ch == 0)
         return std::string(1, '\0');
-    std::uint16_t code = codes_[ch];
+    std::uint16_t code = codes()[ch];
     if (code == 0)
         return std::nullopt;
     std::string bytes;
@@ -297,12 +304,13 @@ std::optional<std::string> Cp932Codec::encodeChar(char16_t ch) const {
 }
 
 EncodedText Cp932Codec::encode(std::u16string_view text) const {
+    const std::vector<std::uint16_t>& table = codes();
     EncodedText encoded;
     encoded.bytes.reserve(text.size() * 2);
     for (std::size_t i = 0; i < text.size(); ++i) {
         char16_t ch = text[i];
         bool highSurrogate = ch >= 0xD800 && ch <= 0xDBFF;
-        if (ch != 0 && codes_[ch] == 0) {
+        if (ch != 0 && table[ch] == 0) {
             encoded.unmappable.push_back(i);
             // A character beyond the BMP is one character, reported once.
             if (highSurrogate && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
@@ -310,7 +318,7 @@ EncodedText Cp932Codec::encode(std::u16string_view text) const {
                 ++i;
             continue;
         }
-        appendCode(encoded.bytes, codes_[ch]);
+        appendCode(encoded.bytes, table[ch]);
     }
     return encoded;
 }
@@ -323,15 +331,16 @@ std::string Cp932Codec::toUtf8(std::string_view cp932) const {
 }
 
 EncodedText Cp932Codec::fromUtf8(std::string_view utf8) const {
+    const std::vector<std::uint16_t>& table = codes();
     EncodedText encoded;
     encoded.bytes.reserve(utf8.size());
     std::size_t at = 0;
     while (at < utf8.size()) {
         auto [code, length] = readUtf8(utf8, at);
-        if (code < 0 || code > 0xFFFF || (code != 0 && codes_[code] == 0))
+        if (code < 0 || code > 0xFFFF || (code != 0 && table[code] == 0))
             encoded.unmappable.push_back(at);
         else
-            appendCode(encoded.bytes, codes_[code]);
+            appendCode(encoded.bytes, table[code]);
         at += length;
     }
     return encoded;

@@ -71,7 +71,12 @@ public:
 private:
     Cp932Codec();
     void buildDecodeTables();
-    void buildEncodeTable();
+    // Per UTF-16 unit its code: a byte below 0x100, lead << 8 | trail above;
+    // 0 = not encodable (U+0000 is handled apart). Made at the first
+    // encoding: it costs more than the decoding tables, and reading and
+    // showing a file need only those.
+    const std::vector<std::uint16_t>& codes() const;
+    std::vector<std::uint16_t> buildEncodeTable() const;
     static std::vector<std::uint16_t> encodeAllWithIconv();
     static int pairIndex(unsigned char lead, unsigned char trail);
     template <typename Sink>
@@ -79,9 +84,6 @@ private:
 
     char16_t singles_[256];
     std::vector<char16_t> pairs_; // 60 lead bytes x 256 second bytes
-    // Per UTF-16 unit its code: a byte below 0x100, lead << 8 | trail above;
-    // 0 = not encodable (U+0000 is handled apart).
-    std::vector<std::uint16_t> codes_;
 };
 
 } // namespace tsk

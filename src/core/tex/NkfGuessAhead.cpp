@@ -30,12 +30,18 @@ bool NkfGuessAhead::opensAsDocument() const {
            std::filesystem::file_size(path_, error) <= DocumentFile::kMaxBytes && !error;
 }
 
+bool NkfGuessAhead::fitsItsDeclaration(std::string_view bytes) {
+    const std::string declared = FileEncoding::Declared(bytes);
+    return !declared.empty() && FileEncoding::Fits(declared, bytes);
+}
+
 void NkfGuessAhead::guess(const std::string& tempFolder) {
     if (!opensAsDocument())
         return;
     std::optional<std::string> before = ReadWholeFile(path_);
-    // Valid UTF-8 is never put to nkf.
-    if (!before || FileEncoding::IsNonAsciiUtf8(*before))
+    // Valid UTF-8 is never put to nkf, nor a file whose bytes fit the
+    // encoding it declares.
+    if (!before || FileEncoding::IsNonAsciiUtf8(*before) || fitsItsDeclaration(*before))
         return;
     output_ = Run(nkf_, tempFolder, path_);
     if (ReadWholeFile(path_) == before)

@@ -48,6 +48,8 @@ private:
     };
 
     bool opensAsDocument() const;
+    // The opening takes such a file's own word and asks nkf nothing.
+    static bool fitsItsDeclaration(std::string_view bytes);
     void guess(const std::string& tempFolder);
 
     SilentPrompter silent_;

@@ -79,6 +79,10 @@ TEST_F(NkfGuessAheadTest, GuessIsTakenOnceAndOnlyForItsOwnFile) {
 TEST_F(NkfGuessAheadTest, OnlyFilesTheEditorOpensArePutToNkf) {
     auto utf8 = guessAhead("utf8.tex", kUtf8 + "\n");
     EXPECT_FALSE(utf8->Take(dir.file("utf8.tex"), kUtf8 + "\n"));
+    // The opening takes a fitting declaration's word without nkf.
+    const std::string declared = "%!TEX encoding = Shift_JIS\n" + kSjis + "\n";
+    auto sjis = guessAhead("declared.tex", declared);
+    EXPECT_FALSE(sjis->Take(dir.file("declared.tex"), declared));
     auto oversized = guessAhead("big.tex", std::string(DocumentFile::kMaxBytes + 1, 'a'));
     EXPECT_FALSE(oversized->Take(dir.file("big.tex"), ""));
     ASSERT_EQ(::mkfifo(dir.file("fifo.tex").c_str(), 0600), 0);
