@@ -87,10 +87,20 @@ TsumikageApp::TsumikageApp(std::vector<std::string> arguments, Prompter* prompte
 
 TsumikageApp::~TsumikageApp() = default;
 
+// The window shows before the file is read and laid out: it appears at once,
+// and its first paint, which waits for the event loop, shows the text.
 bool TsumikageApp::InitInstance() {
     placeWindow();
     if (settings_.unreadable())
         prompter_.message(settings_.unreadableMessage(m_bEnglish != 0));
+    if (commandLine_.helpViewer()) {
+        for (QToolBar* bar : frame_->findChildren<QToolBar*>())
+            bar->hide();
+        frame_->statusBar()->hide();
+        frame_->menuBar()->hide();
+    }
+    frame_->show();
+    Trace::start("window shown");
     std::optional<std::string> file = CommandLine::fileArgument(arguments_);
     if (guessAhead_)
         frame_->findChild<EncodingController*>()->converter().UseGuessAhead(guessAhead_.get());
@@ -101,14 +111,6 @@ bool TsumikageApp::InitInstance() {
         frame_->newDocument();
     }
     Trace::start("document loaded");
-    frame_->show();
-    Trace::start("window shown");
-    if (commandLine_.helpViewer()) {
-        for (QToolBar* bar : frame_->findChildren<QToolBar*>())
-            bar->hide();
-        frame_->statusBar()->hide();
-        frame_->menuBar()->hide();
-    }
     return true;
 }
 

@@ -108,6 +108,24 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(view.control().GetWindowText()), QByteArray("two\r\n"));
     }
 
+    // The window appears before the file is read and laid out; the opening
+    // then lays the text out once, at the window's own width.
+    void windowShowsBeforeTheFileIsRead() {
+        QByteArray text;
+        for (int line = 0; line < 200; ++line)
+            text += QByteArray(300, 'a') + "\r\n";
+        writeFile(path("long.tex"), text);
+        auto app = start(path("long.tex"));
+        bool shownAtOpening = false;
+        QObject::connect(&app->frame(), &tsk::MainFrame::documentOpened, [&] {
+            shownAtOpening = app->frame().isVisible() && app->frame().view().width() > 100;
+        });
+        QVERIFY(app->InitInstance());
+        QVERIFY(shownAtOpening);
+        const tsk::TextControl& control = app->frame().view().control();
+        QVERIFY(control.GetLineCount() > 200);
+    }
+
     void sizeLimitAtStart() {
         writeFile(path("fits.txt"), QByteArray(1048575, 'a'));
         writeFile(path("big.txt"), QByteArray(1048576, 'a'));
