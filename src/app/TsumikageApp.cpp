@@ -3,6 +3,7 @@
 #include "frame/MainFrame.h"
 #include "settings/InstallFolder.h"
 #include "settings/WindowPlacement.h"
+#include "sjis/Cp932Codec.h"
 #include "tex/EncodingController.h"
 #include "tex/NkfWorkFolder.h"
 #include "trace/Trace.h"
@@ -111,6 +112,7 @@ bool TsumikageApp::InitInstance() {
         frame_->newDocument();
     }
     Trace::start("document loaded");
+    encodingTable_ = std::jthread([] { Cp932Codec::instance().prepareEncoding(); });
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <QTranslator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tsk {
@@ -53,6 +54,9 @@ private:
     PosixProcessRunner guessRunner_;
     std::unique_ptr<NkfGuessAhead> guessAhead_;
     std::unique_ptr<MainFrame> frame_;
+    // Makes the table typing needs beside the first paint, not at the first
+    // keystroke.
+    std::jthread encodingTable_;
 };
 
 } // namespace tsk

@@ -68,6 +68,10 @@ public:
     std::string toUtf8(std::string_view cp932) const;
     EncodedText fromUtf8(std::string_view utf8) const;
 
+    // Makes the encoding table now, so that a first encoding later costs no
+    // more than any other. Safe from any thread.
+    void prepareEncoding() const { codes(); }
+
 private:
     Cp932Codec();
     void buildDecodeTables();
