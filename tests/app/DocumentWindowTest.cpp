@@ -3,6 +3,7 @@
 #include "TsumikageApp.h"
 #include "document/Document.h"
 #include "frame/MainFrame.h"
+#include "frame/MenuIndicators.h"
 #include "view/EditorView.h"
 
 #include <QAction>
@@ -122,6 +123,10 @@ private slots:
         });
         QVERIFY(app->InitInstance());
         QVERIFY(shownAtOpening);
+        // The encoding the opening finds shows in the menu bar's corner.
+        auto* indicators = app->frame().findChild<tsk::MenuIndicators*>();
+        QVERIFY(indicators && indicators->isVisible());
+        QCOMPARE(indicators->text(tsk::MenuIndicators::kEncoding), QStringLiteral("ASCII"));
         const tsk::TextControl& control = app->frame().view().control();
         QVERIFY(control.GetLineCount() > 200);
     }

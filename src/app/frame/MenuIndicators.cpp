@@ -30,6 +30,9 @@ MenuIndicators::MenuIndicators(MainFrame& frame) : QWidget(&frame) {
         slots_[std::size_t(slot)] = label;
     }
     frame.menuBar()->setCornerWidget(this, Qt::TopRightCorner);
+    // Made after the window is on screen (at the opening of its file), a
+    // corner widget stays hidden until told otherwise.
+    show();
 }
 
 void MenuIndicators::setText(int slot, const QString& text) {
