@@ -14,6 +14,15 @@ std::string_view ViewEditPane::text() const {
     return view_->control().Text();
 }
 
+UnchangedEnds ViewEditPane::unchangedEnds() const {
+    return markedView_ == view_ ? view_->control().GetUnchangedEnds() : UnchangedEnds{};
+}
+
+void ViewEditPane::markUnchanged() {
+    view_->control().MarkUnchanged();
+    markedView_ = view_;
+}
+
 TextEncoding ViewEditPane::encoding() const {
     return view_->control().encoding();
 }

@@ -16,6 +16,8 @@ public:
     ViewEditPane(EditorView& view, Document& document);
 
     std::string_view text() const override;
+    UnchangedEnds unchangedEnds() const override;
+    void markUnchanged() override;
     TextEncoding encoding() const override;
     void setText(std::string_view text) override;
     void replaceSelection(std::string_view text) override;
@@ -44,6 +46,8 @@ public:
 
 private:
     EditorView* view_;
+    // The view whose control was marked last; another view's ends say nothing.
+    const EditorView* markedView_ = nullptr;
     Document& document_;
     bool refusedText_ = false;
 };

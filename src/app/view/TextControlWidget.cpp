@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <climits>
 
 namespace tsk {
 
@@ -231,16 +232,38 @@ DisplayOptions TextControlWidget::displayOptions() const {
 }
 
 const DisplayList& TextControlWidget::displayList() const {
+    return displayListOf({0, INT_MAX});
+}
+
+// A keystroke repaints a row or two, so only the rows asked for are listed;
+// a composition moves the rows below it, so then all are.
+const DisplayList& TextControlWidget::displayListOf(RowSpan rows) const {
+    if (!preedit_.isEmpty())
+        rows = {0, INT_MAX};
     PaintedState state = currentState();
-    if (!list_ || listState_ != state) {
+    bool covered =
+        list_ && listState_ == state && listRows_.first <= rows.first && rows.end <= listRows_.end;
+    if (!covered) {
         DisplayOptions options = displayOptions();
-        list_ = BuildDisplayList(*control_, options);
+        list_ = BuildDisplayList(*control_, options, rows);
         preeditLayout_.emplace(*control_, options, preedit_, preeditAttributes_);
         preeditLayout_->apply(*list_);
         listState_ = state;
+        listRows_ = rows;
         Trace::key("list built");
     }
     return *list_;
+}
+
+// The display lines whose strips meet `area`.
+RowSpan TextControlWidget::rowsIn(const QRect& area) const {
+    const int height = metrics_->lineHeight();
+    const int top = control_->GetRect().top;
+    const int first = control_->GetFirstVisibleLine();
+    auto rowAt = [&](int y) {
+        return first + (y - top >= 0 ? (y - top) / height : -((top - y + height - 1) / height));
+    };
+    return {rowAt(area.top()), rowAt(area.bottom()) + 1};
 }
 
 TextColours TextControlWidget::textColours() const {
@@ -252,8 +275,8 @@ TextColours TextControlWidget::textColours() const {
 
 void TextControlWidget::paintEvent(QPaintEvent* event) {
     Trace::key("paint begun");
-    const DisplayList& list = displayList();
     const QRect area = event->rect();
+    const DisplayList& list = displayListOf(rowsIn(area));
     QPainter painter(viewport());
     QColor back = control_->IsReadOnly() ? ToQColor(ColorSet::kReadOnlyBack)
                                          : ToQColor(settings_.colours.back);
@@ -323,9 +346,11 @@ void TextControlWidget::paintGutter(QPainter& painter, const QRect& area) {
 }
 
 QRect TextControlWidget::caretRect() const {
-    displayList();
-    if (preeditLayout_ && preeditLayout_->active())
-        return preeditLayout_->caret().value_or(QRect());
+    if (!preedit_.isEmpty()) {
+        displayList();
+        if (preeditLayout_->active())
+            return preeditLayout_->caret().value_or(QRect());
+    }
     TextRect caret = control_->GetCaretRect();
     return QRect(caret.left, caret.top, 2, caret.bottom - caret.top);
 }

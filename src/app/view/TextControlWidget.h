@@ -123,6 +123,8 @@ private:
     void noteChange(const TextChange& change);
     void rebuildPainter();
     DisplayOptions displayOptions() const;
+    const DisplayList& displayListOf(RowSpan rows) const;
+    RowSpan rowsIn(const QRect& area) const;
     TextColours textColours() const;
     QRect caretRect() const;
     bool showsUnderline() const;
@@ -150,6 +152,7 @@ private:
     mutable std::optional<DisplayList> list_;
     mutable std::optional<PreeditLayout> preeditLayout_;
     mutable PaintedState listState_;
+    mutable RowSpan listRows_;
     PaintedState painted_;
     std::optional<std::pair<int, int>> changedRows_;
     bool fullRepaint_ = true;

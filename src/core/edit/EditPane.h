@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/TextEncoding.h"
+#include "text/UnchangedEnds.h"
 
 #include <cstddef>
 #include <string_view>
@@ -24,6 +25,10 @@ public:
     virtual ~EditPane() = default;
 
     virtual std::string_view text() const = 0;
+    // How much of the text's start and end is as it was at the last
+    // markUnchanged(); nothing known unless the pane keeps track.
+    virtual UnchangedEnds unchangedEnds() const { return {}; }
+    virtual void markUnchanged() {}
     // The character rules of the text's bytes (Shift_JIS unless told).
     virtual TextEncoding encoding() const { return {}; }
     // Replaces the whole text and leaves the pane scrolled to the top. Raises

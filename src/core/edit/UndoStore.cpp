@@ -53,15 +53,30 @@ void UndoStore::Changed() {
 void UndoStore::Initialize() {
     history_ = History{};
     Changed();
-    history_.text = std::string(pane_.text());
+    KeepPaneText();
     history_.steps.pushBack(UndoEntry{StepInfo{0, pane_.selection(), true}, {}});
 }
 
-UndoStore::Delta UndoStore::MakeDelta(std::string_view from, std::string_view to) {
+// The current step's text becomes a copy of the pane's, with room to grow so
+// that the steps typed next do not copy it again.
+void UndoStore::KeepPaneText() {
+    std::string_view text = pane_.text();
+    history_.text.clear();
+    history_.text.reserve(text.size() + text.size() / 2);
+    history_.text.assign(text);
+    pane_.markUnchanged();
+    paneMarked_ = true;
+}
+
+// Bytes within `known` of either end are equal and need no comparing.
+UndoStore::Delta UndoStore::MakeDelta(std::string_view from, std::string_view to,
+                                      UnchangedEnds known) {
     std::size_t shorter = std::min(from.size(), to.size());
-    std::size_t prefix = commonPrefix(from.data(), to.data(), shorter);
-    std::size_t suffix =
-        commonSuffix(from.data() + from.size(), to.data() + to.size(), shorter - prefix);
+    std::size_t head = std::min(known.head, shorter);
+    std::size_t prefix = head + commonPrefix(from.data() + head, to.data() + head, shorter - head);
+    std::size_t tail = std::min(known.tail, shorter - prefix);
+    std::size_t suffix = tail + commonSuffix(from.data() + from.size() - tail,
+                                             to.data() + to.size() - tail, shorter - prefix - tail);
     Delta delta;
     delta.offset = static_cast<std::uint32_t>(prefix);
     delta.before = std::string(from.substr(prefix, from.size() - prefix - suffix));
@@ -94,7 +109,8 @@ void UndoStore::RecordSnapshot() {
         DropOldest();
     std::size_t index = history_.current + 1;
     std::string_view newText = pane_.text();
-    Delta delta = MakeDelta(history_.text, newText);
+    Delta delta =
+        MakeDelta(history_.text, newText, paneMarked_ ? pane_.unchangedEnds() : UnchangedEnds{});
     StepInfo info{pane_.firstVisibleLine(), pane_.selection(), false};
     UndoSteps& steps = history_.steps;
     if (index < steps.size()) {
@@ -112,6 +128,8 @@ void UndoStore::RecordSnapshot() {
     }
     steps.at(index - 1).toNext = std::move(delta);
     ApplyForward(history_.text, steps[index - 1].toNext);
+    pane_.markUnchanged();
+    paneMarked_ = true;
     history_.current = index;
     Changed();
     pane_.setModified(true);
@@ -196,6 +214,9 @@ void UndoStore::Restore() {
     Changed();
     const StepInfo& info = history_.steps[history_.current].info;
     pane_.setText(history_.text);
+    // A pane may refuse a text over its limit and keep its own.
+    pane_.markUnchanged();
+    paneMarked_ = pane_.text() == history_.text;
     pane_.lineScroll(info.firstLine);
     pane_.setSelection(info.selection);
     pane_.scrollCaret();
@@ -216,8 +237,10 @@ std::string UndoStore::SnapshotText(std::size_t index) const {
 }
 
 void UndoStore::CopyTo(UndoStore& other) const {
-    if (other.history_.version != history_.version)
+    if (other.history_.version != history_.version) {
         other.history_ = history_;
+        other.paneMarked_ = false;
+    }
 }
 
 void UndoStore::AlignPanes(UndoStore& thisPane, UndoStore& otherPane) {

@@ -77,15 +77,19 @@ private:
         std::uint64_t version = 0;
     };
 
-    static Delta MakeDelta(std::string_view from, std::string_view to);
+    static Delta MakeDelta(std::string_view from, std::string_view to, UnchangedEnds known = {});
     static void ApplyForward(std::string& text, const Delta& delta);
     static void ApplyBackward(std::string& text, const Delta& delta);
     void DropOldest();
     void Changed();
+    void KeepPaneText();
     void Restore();
 
     EditPane& pane_;
     History history_;
+    // Whether history_.text is the pane's text as it was at the pane's mark,
+    // so that the pane's unchanged ends tell where a new step can differ.
+    bool paneMarked_ = false;
 };
 
 } // namespace tsk

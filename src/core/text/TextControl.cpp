@@ -29,7 +29,12 @@ bool TextControl::SetWindowText(std::string_view text) {
     if (text.size() > static_cast<std::size_t>(limit_))
         return false;
     int oldSize = static_cast<int>(text_.size());
+    // Room to grow by half again, so that typing does not copy the whole
+    // text; the spare pages are touched only as the text grows into them.
+    text_.clear();
+    text_.reserve(text.size() + text.size() / 2);
     text_.assign(text);
+    unchanged_ = {};
     checkpoints_.clear();
     lines_.reset(text_);
     layoutAll();
@@ -38,6 +43,10 @@ bool TextControl::SetWindowText(std::string_view text) {
     horizontalScroll_ = 0;
     notify({0, oldSize, static_cast<int>(text_.size()), true, false});
     return true;
+}
+
+void TextControl::MarkUnchanged() {
+    unchanged_ = {text_.size(), text_.size()};
 }
 
 TextSelection TextControl::GetSel() const {
@@ -163,7 +172,7 @@ CharHit TextControl::CharFromPos(int x, int y) const {
     int left = rowOriginX();
     int at = rowStart(row);
     int cellX = 0;
-    if (measuredByCheckpoints(row)) {
+    if (IsLongRow(row)) {
         RowCheckpoints::Place place = checkpoints_.placeAtX(text_, measure_, at, end, x - left);
         at = place.offset;
         cellX = place.x;
@@ -299,7 +308,7 @@ DisplayRow TextControl::GetDisplayRow(int line) const {
     int cellX = first.x;
     int at = first.offset;
     // Characters of a long row beyond the client area are not listed.
-    int lastX = measuredByCheckpoints(line)
+    int lastX = IsLongRow(line)
                     ? horizontalScroll_ + clientWidth_ + kShownAround * measure_.averageCharWidth()
                     : INT_MAX;
     auto addUnit = [&](char16_t ch, int byteOffset, int x) {
@@ -350,14 +359,21 @@ void TextControl::fillSelection(DisplayRow& row) const {
     }
 }
 
-std::vector<DisplayRow> TextControl::GetVisibleRows() const {
+RowSpan TextControl::GetVisibleRowSpan() const {
     int height = std::max(0, rect_.bottom - rect_.top);
     int lineHeight = measure_.lineHeight();
     int count = std::max(1, (height + lineHeight - 1) / lineHeight);
-    int last = std::min(rowCount(), firstVisibleLine_ + count);
+    return {firstVisibleLine_, std::min(rowCount(), firstVisibleLine_ + count)};
+}
+
+std::vector<DisplayRow> TextControl::GetVisibleRows() const {
+    return GetRows(GetVisibleRowSpan());
+}
+
+std::vector<DisplayRow> TextControl::GetRows(RowSpan span) const {
     std::vector<DisplayRow> rows;
-    rows.reserve(static_cast<std::size_t>(std::max(0, last - firstVisibleLine_)));
-    for (int line = firstVisibleLine_; line < last; ++line)
+    rows.reserve(static_cast<std::size_t>(std::max(0, span.end - span.first)));
+    for (int line = span.first; line < span.end; ++line)
         rows.push_back(GetDisplayRow(line));
     return rows;
 }
@@ -408,7 +424,7 @@ int TextControl::rowTop(int row) const {
 }
 
 int TextControl::xInRow(int row, int offset) const {
-    if (measuredByCheckpoints(row))
+    if (IsLongRow(row))
         return checkpoints_.xOf(text_, measure_, rowStart(row), rowEnd(row), offset);
     int end = std::min(offset, rowEnd(row));
     int x = 0;
@@ -420,12 +436,12 @@ int TextControl::xInRow(int row, int offset) const {
     return x;
 }
 
-bool TextControl::measuredByCheckpoints(int row) const {
+bool TextControl::IsLongRow(int row) const {
     return !wordWrap_ && rowEnd(row) - rowStart(row) >= RowCheckpoints::kLongRow;
 }
 
 RowCheckpoints::Place TextControl::firstShownPlace(int row) const {
-    if (!measuredByCheckpoints(row))
+    if (!IsLongRow(row))
         return {rowStart(row), 0};
     int leftEdge = horizontalScroll_ - kShownAround * measure_.averageCharWidth();
     return checkpoints_.placeAtX(text_, measure_, rowStart(row), rowEnd(row), leftEdge);
@@ -452,6 +468,9 @@ void TextControl::applyEdit(int offset, int removed, std::string_view inserted) 
     int delta = static_cast<int>(inserted.size()) - removed;
     checkpoints_.textChanged(offset, removed, static_cast<int>(inserted.size()));
     LineTable::Edit edit = lines_.replace(text_, offset, removed, inserted);
+    unchanged_.head = std::min(unchanged_.head, std::size_t(offset));
+    unchanged_.tail =
+        std::min(unchanged_.tail, text_.size() - std::size_t(offset) - inserted.size());
     if (wordWrap_)
         rewrapLines(edit, delta);
     clampFirstVisibleLine();

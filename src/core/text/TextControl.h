@@ -5,6 +5,7 @@
 #include "text/RowCheckpoints.h"
 #include "text/TextEncoding.h"
 #include "text/TextMetrics.h"
+#include "text/UnchangedEnds.h"
 
 #include <functional>
 #include <optional>
@@ -77,6 +78,13 @@ struct DisplayRow {
     bool lineEndSelected = false;
 };
 
+// Display lines from `first` to one before `end`.
+struct RowSpan {
+    int first = 0;
+    int end = 0;
+    bool operator==(const RowSpan&) const = default;
+};
+
 // The model behind the editor window: the bytes of the document (CP932, or
 // UTF-8 for a UTF-8 file) with CR LF line ends, the selection, the scroll state and the
 // display-line layout. The window only paints what this class computes and feeds input into it.
@@ -98,6 +106,11 @@ public:
     // the top. An empty text clears the control.
     bool SetWindowText(std::string_view text);
     std::string GetWindowText() const { return text_; }
+    // How much of the text's start and end no edit has touched since
+    // MarkUnchanged(): nothing before the first call, and nothing after the
+    // whole text is set.
+    void MarkUnchanged();
+    UnchangedEnds GetUnchangedEnds() const { return unchanged_; }
     int GetWindowTextLength() const { return static_cast<int>(text_.size()); }
     // The text without a copy; valid until the next change.
     const std::string& Text() const { return text_; }
@@ -204,9 +217,15 @@ public:
 
     // Painting.
     DisplayRow GetDisplayRow(int line) const;
-    // The rows from the first visible line to the bottom of the formatting
+    // The lines from the first visible one to the bottom of the formatting
     // rectangle, the last one possibly cut off.
+    RowSpan GetVisibleRowSpan() const;
     std::vector<DisplayRow> GetVisibleRows() const;
+    std::vector<DisplayRow> GetRows(RowSpan span) const;
+    // A row of RowCheckpoints::kLongRow bytes or more with word wrap off: it
+    // is measured from known places along it, and its DisplayRow lists only
+    // the characters around the client area.
+    bool IsLongRow(int line) const;
     // Caret at the active end: one pixel wide, one line high.
     TextRect GetCaretRect() const;
 
@@ -224,8 +243,6 @@ private:
     int rowOriginX() const;
     int rowTop(int row) const;
     int xInRow(int row, int offset) const;
-    // Long rows with word wrap off are measured from known places along them.
-    bool measuredByCheckpoints(int row) const;
     // The first character to show of a row: its start, or for a long row the
     // character some way left of the visible part.
     RowCheckpoints::Place firstShownPlace(int row) const;
@@ -261,6 +278,7 @@ private:
     bool wordWrap_ = false;
     bool readOnly_ = false;
     int limit_ = kDefaultLimit;
+    UnchangedEnds unchanged_;
 
     std::vector<Listener> listeners_;
     int nextListenerId_ = 1;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace tsk::test {
@@ -22,11 +23,26 @@ public:
     bool modified = false;
     std::string clipboard;
     std::function<void()> onChange;
+    std::optional<std::string> marked;
 
     std::string_view text() const override { return content; }
+    // The true ends, found by comparing with the text at the mark.
+    UnchangedEnds unchangedEnds() const override {
+        if (!marked)
+            return {};
+        std::size_t shorter = std::min(marked->size(), content.size());
+        auto head = std::mismatch(content.begin(), content.begin() + std::ptrdiff_t(shorter),
+                                  marked->begin());
+        auto tail = std::mismatch(content.rbegin(), content.rbegin() + std::ptrdiff_t(shorter),
+                                  marked->rbegin());
+        return {std::size_t(head.first - content.begin()),
+                std::size_t(tail.first - content.rbegin())};
+    }
+    void markUnchanged() override { marked = content; }
     TextEncoding encoding() const override { return textEncoding; }
     void setText(std::string_view text) override {
         content = std::string(text);
+        marked.reset();
         sel = {};
         firstLine = 0;
     }

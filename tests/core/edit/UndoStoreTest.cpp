@@ -301,6 +301,21 @@ TEST_F(UndoStoreTest, ACopiedHistoryIsNotChangedByTheOriginal) {
     EXPECT_FALSE(second.modified);
 }
 
+// A pane's mark tells what changed since its own store last matched it; a
+// history copied in from the other pane must not be cut by it.
+TEST_F(UndoStoreTest, AHistoryCopiedFromTheOtherPaneIsComparedWhole) {
+    FakePane second;
+    second.setText("hello world");
+    UndoStore secondStore(second);
+    open("xxxxx world");
+    store.CopyTo(secondStore);
+    second.content = "hello world!";
+    secondStore.RecordSnapshot();
+    EXPECT_EQ(secondStore.SnapshotText(secondStore.top()), "hello world!");
+    secondStore.Undo();
+    EXPECT_EQ(second.content, "xxxxx world");
+}
+
 TEST_F(UndoStoreTest, AFullHistoryDropsItsOldestSnapshot) {
     open("0");
     const std::size_t records = UndoStore::kCapacity + 300;

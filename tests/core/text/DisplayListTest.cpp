@@ -250,6 +250,63 @@ TEST_F(DisplayWindowTest, RunsPerRow) {
               (std::vector<tsk::ColourRun>{{5, 7, blue}, {7, 8, red}, {9, 10, red}}));
 }
 
+void expectSameRows(const tsk::DisplayListRow& a, const tsk::DisplayListRow& b) {
+    EXPECT_EQ(a.row.line, b.row.line);
+    EXPECT_EQ(a.row.start, b.row.start);
+    EXPECT_EQ(a.row.next, b.row.next);
+    EXPECT_EQ(a.row.y, b.row.y);
+    EXPECT_EQ(a.row.text, b.row.text);
+    EXPECT_EQ(a.row.byteOffsets, b.row.byteOffsets);
+    EXPECT_EQ(a.row.x, b.row.x);
+    EXPECT_EQ(a.row.selectionLeft, b.row.selectionLeft);
+    EXPECT_EQ(a.runs, b.runs);
+    EXPECT_EQ(a.marks, b.marks);
+}
+
+// A repaint lists only its own rows; their colours and marks must be those of
+// the whole list, also where a comment begins on a row above, or above the
+// first visible row.
+TEST_F(DisplayWindowTest, RowsAskedForComeOutAsInTheWholeList) {
+    control.SetWordWrap(true);
+    std::string text;
+    for (int i = 0; i < 6; ++i)
+        text +=
+            "ab % a comment that runs on for more than forty cells\r\n$x$\tb\r\n\\a{b}\x81\x40\r\n";
+    control.SetWindowText(text + "end");
+    control.SetSel(3, 70);
+    const int last = control.GetLineCount();
+    for (int scroll : {0, 1, last - 4}) {
+        control.LineScroll(0, scroll - control.GetFirstVisibleLine());
+        const tsk::DisplayList whole = tsk::BuildDisplayList(control, options);
+        const int first = control.GetFirstVisibleLine();
+        const std::vector<tsk::RowSpan> spans{{first, first + 1},
+                                              {first + 1, first + 4},
+                                              {first - 5, first + 2},
+                                              {first + 3, first + 3},
+                                              {first + 2, last + 9}};
+        for (const tsk::RowSpan& span : spans) {
+            SCOPED_TRACE("scroll " + std::to_string(scroll) + ", rows " +
+                         std::to_string(span.first) + " to " + std::to_string(span.end));
+            const tsk::DisplayList part = tsk::BuildDisplayList(control, options, span);
+            std::vector<const tsk::DisplayListRow*> expected;
+            for (const tsk::DisplayListRow& row : whole.rows)
+                if (row.row.line >= span.first && row.row.line < span.end)
+                    expected.push_back(&row);
+            ASSERT_EQ(part.rows.size(), expected.size());
+            for (std::size_t i = 0; i < expected.size(); ++i)
+                expectSameRows(part.rows[i], *expected[i]);
+            EXPECT_EQ(part.endOfText, whole.endOfText);
+        }
+    }
+}
+
+TEST_F(DisplayWindowTest, ALongVisibleRowListsEveryRow) {
+    control.SetWordWrap(false);
+    control.SetWindowText("a\r\n" + std::string(tsk::RowCheckpoints::kLongRow, 'x') + "\r\nb");
+    const tsk::DisplayList part = tsk::BuildDisplayList(control, options, {0, 1});
+    EXPECT_EQ(part.rows.size(), 3u);
+}
+
 std::vector<int> numbersOnRows(const std::vector<GutterNumber>& numbers, int rows) {
     std::vector<int> shown(std::size_t(rows), 0);
     for (const GutterNumber& number : numbers)

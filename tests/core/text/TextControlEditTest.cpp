@@ -51,6 +51,17 @@ std::vector<int> logicalStarts(const TextControl& control) {
     return starts;
 }
 
+// The ends the control reports as untouched since the mark really are.
+bool endsAreUnchanged(const TextControl& control, const std::string& marked) {
+    tsk::UnchangedEnds ends = control.GetUnchangedEnds();
+    const std::string& text = control.Text();
+    std::size_t shorter = std::min(text.size(), marked.size());
+    return ends.head <= shorter && ends.tail <= shorter &&
+           text.compare(0, ends.head, marked, 0, ends.head) == 0 &&
+           text.compare(text.size() - ends.tail, ends.tail, marked, marked.size() - ends.tail,
+                        ends.tail) == 0;
+}
+
 void runRandomEdits(bool wordWrap, unsigned seed) {
     std::mt19937 random(seed);
     tsk::test::FixedTextMetrics metrics;
@@ -69,7 +80,12 @@ void runRandomEdits(bool wordWrap, unsigned seed) {
                                              static_cast<std::size_t>(change.insertedLength)));
     });
 
+    std::string marked;
     for (int step = 0; step < 300; ++step) {
+        if (step % 7 == 0) {
+            control.MarkUnchanged();
+            marked = control.Text();
+        }
         int size = control.GetWindowTextLength();
         std::uniform_int_distribution<int> offset(0, size);
         control.SetSel(offset(random), offset(random));
@@ -82,6 +98,7 @@ void runRandomEdits(bool wordWrap, unsigned seed) {
         fresh.SetWordWrap(wordWrap);
         fresh.SetWindowText(control.Text());
         ASSERT_EQ(shadow, control.Text()) << "step " << step;
+        ASSERT_TRUE(endsAreUnchanged(control, marked)) << "step " << step;
         ASSERT_EQ(rowStarts(control), rowStarts(fresh)) << "step " << step;
         ASSERT_EQ(logicalStarts(control), logicalStarts(fresh)) << "step " << step;
         int caret = control.GetSel().start;
@@ -120,4 +137,25 @@ TEST(TextControlEdits, JoiningAndSplittingLinesRewrapsBoth) {
     control.ReplaceSel("\n");
     EXPECT_EQ(rowStarts(control), (std::vector<int>{0, 4}));
     EXPECT_EQ(control.LineLength(0), 2);
+}
+
+TEST(TextControlEdits, UnchangedEndsNarrowWithEachEditAndVanishWithANewText) {
+    tsk::test::FixedTextMetrics metrics;
+    TextControl control(metrics);
+    control.SetWindowText("0123456789");
+    EXPECT_EQ(control.GetUnchangedEnds().head, 0u);
+    control.MarkUnchanged();
+    EXPECT_EQ(control.GetUnchangedEnds().head, 10u);
+    EXPECT_EQ(control.GetUnchangedEnds().tail, 10u);
+    control.SetSel(6, 7);
+    control.ReplaceSel("xyz"); // 012345xyz789
+    EXPECT_EQ(control.GetUnchangedEnds().head, 6u);
+    EXPECT_EQ(control.GetUnchangedEnds().tail, 3u);
+    control.SetSel(2, 2);
+    control.ReplaceSel("-"); // 01-2345xyz789
+    EXPECT_EQ(control.GetUnchangedEnds().head, 2u);
+    EXPECT_EQ(control.GetUnchangedEnds().tail, 3u);
+    control.SetWindowText("0123456789");
+    EXPECT_EQ(control.GetUnchangedEnds().head, 0u);
+    EXPECT_EQ(control.GetUnchangedEnds().tail, 0u);
 }

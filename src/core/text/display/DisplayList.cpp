@@ -37,6 +37,13 @@ bool endBeyondListedPart(const DisplayList& list, int textSize) {
     return listsPartOnly(last) && last.next == textSize && last.byteOffsets.back() < last.end;
 }
 
+bool hasLongRow(const TextControl& control, RowSpan rows) {
+    for (int line = rows.first; line < rows.end; ++line)
+        if (control.IsLongRow(line))
+            return true;
+    return false;
+}
+
 // Whether a `%` before `before` on the row starts a comment that runs on
 // over the rest of it (`%` is never the second byte of a character).
 bool commentBefore(std::string_view text, int rowStart, int before) {
@@ -218,18 +225,29 @@ int VisibleRowCount(const TextControl& control, bool calcMode, int lineNumberMod
 }
 
 DisplayList BuildDisplayList(const TextControl& control, const DisplayOptions& options) {
+    return BuildDisplayList(control, options, control.GetVisibleRowSpan());
+}
+
+DisplayList BuildDisplayList(const TextControl& control, const DisplayOptions& options,
+                             RowSpan wanted) {
+    const RowSpan visible = control.GetVisibleRowSpan();
+    RowSpan listed{std::max(wanted.first, visible.first), std::min(wanted.end, visible.end)};
+    if (hasLongRow(control, visible))
+        listed = visible;
     DisplayList list;
-    for (DisplayRow& row : control.GetVisibleRows())
+    for (DisplayRow& row : control.GetRows(listed))
         list.rows.push_back({std::move(row), {}, {}});
-    if (!options.colours || list.rows.empty())
+    if (!options.colours)
         return list;
     if (std::any_of(list.rows.begin(), list.rows.end(),
                     [](const DisplayListRow& row) { return listsPartOnly(row.row); })) {
         for (DisplayListRow& row : list.rows)
             row.runs = runsOfPartOfRow(control.Text(), control.encoding(), row.row, options);
     } else {
-        const int from = list.rows.front().row.start;
-        const int to = list.rows.back().row.next;
+        // The colours come from one pass over all visible rows, whichever are listed.
+        const int from = control.LineIndex(visible.first);
+        const int to = visible.end < control.GetLineCount() ? control.LineIndex(visible.end)
+                                                            : control.GetWindowTextLength();
         TexColouring colouring(control.Text(), from, to, options.texAware, control.encoding());
         colouring.paintAll(*options.colours);
         for (DisplayListRow& row : list.rows)
@@ -238,7 +256,7 @@ DisplayList BuildDisplayList(const TextControl& control, const DisplayOptions& o
     MarkCollector marks(control, options);
     for (DisplayListRow& row : list.rows)
         marks.addRow(row.row, row.marks);
-    if (!endBeyondListedPart(list, int(control.Text().size())))
+    if (list.rows.empty() || !endBeyondListedPart(list, int(control.Text().size())))
         list.endOfText = endOfTextMark(control, options);
     return list;
 }

@@ -75,5 +75,9 @@ bool IsTexAware(std::string_view documentExtension, std::string_view targetExten
 int VisibleRowCount(const TextControl& control, bool calcMode, int lineNumberMode);
 
 DisplayList BuildDisplayList(const TextControl& control, const DisplayOptions& options);
+// Lists only the visible rows within `wanted`, coloured as in the whole list;
+// every visible row when one of them is long.
+DisplayList BuildDisplayList(const TextControl& control, const DisplayOptions& options,
+                             RowSpan wanted);
 
 } // namespace tsk
