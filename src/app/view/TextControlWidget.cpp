@@ -59,6 +59,7 @@ TextControlWidget::TextControlWidget(const QFont& font, QWidget* parent)
     // the text need no painting first: a keystroke repaints only its rows.
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    serverSync_ = new ServerSyncAhead(*viewport());
     control_->SetWordWrap(true);
     control_->AddChangeListener([this](const TextChange& change) {
         Trace::key("text changed");
@@ -306,6 +307,7 @@ void TextControlWidget::paintEvent(QPaintEvent* event) {
         painter.drawLine(14, y, viewport()->width() - 10, y);
     }
     paintCaret(painter);
+    serverSync_->painted(event->region());
     Trace::key("paint ended");
     Trace::start("first paint");
 }

@@ -4,6 +4,7 @@
 #include "text/display/DisplayList.h"
 #include "view/PreeditLayout.h"
 #include "view/QtTextMetrics.h"
+#include "view/ServerSyncAhead.h"
 #include "view/TextPainter.h"
 
 #include <QAbstractScrollArea>
@@ -156,6 +157,7 @@ private:
     PaintedState painted_;
     std::optional<std::pair<int, int>> changedRows_;
     bool fullRepaint_ = true;
+    ServerSyncAhead* serverSync_;
     QTimer blinkTimer_;
     bool caretShown_ = true;
     int desiredX_ = -1;
