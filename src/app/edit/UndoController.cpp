@@ -33,8 +33,10 @@ UndoController::UndoController(MainFrame& frame)
     EditorView& view = frame.view();
     connect(&view, &EditorView::hintReceived, this, &UndoController::hintReceived);
     connect(&view, &EditorView::initialUpdateDone, this, [this] { store_.Initialize(); });
-    connect(&frame.idleNotifier(), &IdleNotifier::idle, this,
-            [this] { store_.RememberSelection(); });
+    connect(&frame.idleNotifier(), &IdleNotifier::idle, this, [this] {
+        store_.RememberSelection();
+        store_.CatchUp();
+    });
     registerCommands(frame.router());
 }
 

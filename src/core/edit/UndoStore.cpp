@@ -102,9 +102,16 @@ void UndoStore::SetAutoRecording(bool on) {
 void UndoStore::DropOldest() {
     history_.steps.popFront();
     --history_.current;
+    --history_.textStep;
+}
+
+void UndoStore::CatchUp() {
+    for (; history_.textStep < history_.current; ++history_.textStep)
+        ApplyForward(history_.text, history_.steps[history_.textStep].toNext);
 }
 
 void UndoStore::RecordSnapshot() {
+    CatchUp();
     if (history_.current + 1 >= kCapacity)
         DropOldest();
     std::size_t index = history_.current + 1;
@@ -127,7 +134,7 @@ void UndoStore::RecordSnapshot() {
         steps.pushBack(UndoEntry{info, {}});
     }
     steps.at(index - 1).toNext = std::move(delta);
-    ApplyForward(history_.text, steps[index - 1].toNext);
+    // The kept text takes the change at the next CatchUp, off the keystroke.
     pane_.markUnchanged();
     paneMarked_ = true;
     history_.current = index;
@@ -196,17 +203,21 @@ bool UndoStore::CanRedo() const {
 void UndoStore::Undo() {
     if (!CanUndo())
         return;
+    CatchUp();
     history_.steps.at(history_.current).info.selection = pane_.selection();
     --history_.current;
     ApplyBackward(history_.text, history_.steps[history_.current].toNext);
+    history_.textStep = history_.current;
     Restore();
 }
 
 void UndoStore::Redo() {
     if (!CanRedo())
         return;
+    CatchUp();
     ApplyForward(history_.text, history_.steps[history_.current].toNext);
     ++history_.current;
+    history_.textStep = history_.current;
     Restore();
 }
 
@@ -229,9 +240,9 @@ UndoStore::StepInfo UndoStore::step(std::size_t index) const {
 
 std::string UndoStore::SnapshotText(std::size_t index) const {
     std::string text = history_.text;
-    for (std::size_t i = history_.current; i > index; --i)
+    for (std::size_t i = history_.textStep; i > index; --i)
         ApplyBackward(text, history_.steps[i - 1].toNext);
-    for (std::size_t i = history_.current; i < index && i < top(); ++i)
+    for (std::size_t i = history_.textStep; i < index && i < top(); ++i)
         ApplyForward(text, history_.steps[i].toNext);
     return text;
 }

@@ -39,6 +39,9 @@ public:
     bool TextChanged(bool backspaceOrDeleteHeld);
     // Idle time: a visible non-empty selection is kept in the current step.
     void RememberSelection();
+    // Idle time: brings the kept text up to the current step, so that a
+    // keystroke need not move the text after the caret a second time.
+    void CatchUp();
     // The current step becomes the only one equal to the file on disk.
     void MarkSaved();
     // Update hints: 707 (saved) and 909 (record a step).
@@ -69,7 +72,10 @@ private:
     using Delta = UndoDelta;
     struct History {
         UndoSteps steps;
-        std::string text; // the text of the current step
+        // The text of step textStep: the current step, or one before it
+        // until CatchUp applies the changes recorded since.
+        std::string text;
+        std::size_t textStep = 0;
         std::size_t current = 0;
         bool autoRecording = true;
         // Changes with every change of the history; equal versions mean equal

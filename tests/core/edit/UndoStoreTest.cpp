@@ -351,7 +351,7 @@ TEST_F(UndoStoreTest, MemoryPerStepFollowsTheChangeNotTheText) {
 }
 
 // Random edits, whole-text replacements, undos and redos against a model that
-// keeps every snapshot in full.
+// keeps every snapshot in full, with and without idle passes between them.
 TEST_F(UndoStoreTest, DeltasReconstructEverySnapshotExactly) {
     std::mt19937 random(20260);
     auto pick = [&](std::size_t n) {
@@ -394,6 +394,10 @@ TEST_F(UndoStoreTest, DeltasReconstructEverySnapshotExactly) {
         ASSERT_EQ(store.currentIndex(), current);
         ASSERT_EQ(store.top() + 1, model.size());
         ASSERT_EQ(pane.content, model[current]) << "round " << round;
+        ASSERT_EQ(store.SnapshotText(current), model[current]) << "round " << round;
+        // The idle pass may or may not come between two steps.
+        if (pick(1) == 0)
+            store.CatchUp();
     }
     for (std::size_t i = 0; i < model.size(); ++i)
         ASSERT_EQ(store.SnapshotText(i), model[i]) << "snapshot " << i;
