@@ -17,17 +17,22 @@ using namespace tsk;
 
 constexpr std::size_t kDocumentSize = 1048575;
 
-// A text control that only holds the bytes and the selection.
+// A text control that only holds the bytes and the selection, and keeps the
+// unchanged ends as the editor's control does.
 class MemoryPane : public EditPane {
 public:
     std::string content;
     Selection sel;
     UndoStore* undo = nullptr;
+    UnchangedEnds unchanged;
 
     std::string_view text() const override { return content; }
+    UnchangedEnds unchangedEnds() const override { return unchanged; }
+    void markUnchanged() override { unchanged = {content.size(), content.size()}; }
     void setText(std::string_view text) override {
         content.assign(text);
         sel = {};
+        unchanged = {};
     }
     void replaceSelection(std::string_view text) override {
         if (text.size() == sel.end - sel.start) {
@@ -36,6 +41,8 @@ public:
             content.erase(sel.start, sel.end - sel.start);
             content.insert(sel.start, std::string(text));
         }
+        unchanged.head = std::min(unchanged.head, sel.start);
+        unchanged.tail = std::min(unchanged.tail, content.size() - sel.start - text.size());
         sel.start += text.size();
         sel.end = sel.start;
         if (undo != nullptr)
