@@ -11,7 +11,8 @@ namespace tsk {
 
 // The view's own undo history: a chain of whole-text snapshots, each with the
 // first visible line, the selection and the saved mark. Every snapshot reads
-// back as the whole text, but only the current one is held in full; each step
+// back as the whole text, but only one (the current one, or the one before it
+// until the idle pass catches up) is held in full; each step
 // keeps the changed byte range against its neighbour, so a step costs memory
 // in proportion to its change.
 class UndoStore {
@@ -93,8 +94,9 @@ private:
 
     EditPane& pane_;
     History history_;
-    // Whether history_.text is the pane's text as it was at the pane's mark,
-    // so that the pane's unchanged ends tell where a new step can differ.
+    // Whether the current step's text is the pane's text as it was at the
+    // pane's mark, so that the pane's unchanged ends tell where a new step
+    // can differ.
     bool paneMarked_ = false;
 };
 
